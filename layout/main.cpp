@@ -1,0 +1,17 @@
+#include "mainframe.h"
+#include "startup.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const marrowby::GameParams params = marrowby::pelloryParams();
+    marrowby::Common& common = marrowby::Common0();
+    if (!marrowby::StartUp(params, common)) return 1;
+
+    marrowby::MainFrame main1(params, common);
+    main1.move(0, 0);
+    main1.show();
+    return app.exec();
+}

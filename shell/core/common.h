@@ -1,0 +1,32 @@
+// The state every game shares with the shell for the whole run.
+#pragma once
+
+#include "config.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace marrowby {
+
+using CardCode = int16_t; // 0..51 cards (suit = code / 13, rank = code % 13), 52 joker, -1 empty
+
+constexpr int16_t cardRank(int code) { return static_cast<int16_t>(code % 13); }
+constexpr int16_t cardSuit(int code) { return static_cast<int16_t>(code / 13); }
+
+struct Common {
+    ConfigRecord Config;
+    std::string ConfigPath;
+    std::array<CardCode, 53> DeckOrder{};
+    std::array<CardCode, 53> CardSlot{};
+    std::array<int16_t, 8> SeatFace{};
+    std::array<int16_t, 8> PlayerPlace{};
+    std::array<std::string, 3> PlaceText; // UTF-8
+    int16_t FinishCount = 0;
+    int16_t DeckSize = 0;
+};
+
+// The program's one instance.
+Common& Common0();
+
+} // namespace marrowby

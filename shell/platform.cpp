@@ -1,0 +1,83 @@
+#include "platform.h"
+
+#include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace marrowby {
+
+QFont gothicFont(double points, bool bold, bool italic)
+{
+    QFont font(QStringLiteral("IPAGothic"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPixelSize(qRound(points * 96.0 / 72.0));
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+std::optional<QString> settingsDirectory()
+{
+    auto absolute = [](const char* name) -> std::optional<QString> {
+        const QString value = qEnvironmentVariable(name);
+        if (value.isEmpty() || !QDir::isAbsolutePath(value)) return std::nullopt;
+        return value;
+    };
+    QString dir;
+    if (auto xdg = absolute("XDG_CONFIG_HOME"))
+        dir = *xdg + QStringLiteral("/marrowby");
+    else if (auto home = absolute("HOME"))
+        dir = *home + QStringLiteral("/.config/marrowby");
+    else
+        return std::nullopt;
+    return QDir::cleanPath(dir);
+}
+
+namespace {
+MessageHook& messageHook()
+{
+    static MessageHook hook;
+    return hook;
+}
+std::function<void(int)>& endHook()
+{
+    static std::function<void(int)> hook;
+    return hook;
+}
+} // namespace
+
+void setMessageHook(MessageHook hook) { messageHook() = std::move(hook); }
+void setEndHook(std::function<void(int)> hook) { endHook() = std::move(hook); }
+
+MsgAnswer messageBox(QWidget* parent, const QString& text, const QString& caption,
+                     MsgButtons buttons, MsgIcon icon)
+{
+    if (messageHook()) return messageHook()({text, caption, buttons, icon});
+
+    QMessageBox box(icon == MsgIcon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon,
+                    caption, text, QMessageBox::NoButton, parent);
+    if (buttons == MsgButtons::Ok) {
+        box.setStandardButtons(QMessageBox::Ok);
+        box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+        box.exec();
+        return MsgAnswer::Ok;
+    }
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("はい(&Y)"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("いいえ(&N)"));
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
+}
+
+void endProgram(int code)
+{
+    if (endHook()) endHook()(code);
+    std::fflush(nullptr);
+    std::_Exit(code);
+}
+
+} // namespace marrowby
