@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QShortcut>
 
 namespace marrowby {
 
@@ -62,6 +63,9 @@ MainFrame::MainFrame(const GameParams& params, Common& common)
     MENU_ABOUT->setObjectName(QStringLiteral("MENU_ABOUT"));
 
     connect(MENU_END, &QAction::triggered, this, &QWidget::close);
+    // The system's close command, also where no window manager gives it.
+    auto* closeKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
+    connect(closeKey, &QShortcut::activated, this, &QWidget::close);
 
     // Fixed size: no resizing, no maximising.
     layout()->setSizeConstraint(QLayout::SetFixedSize);

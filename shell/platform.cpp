@@ -75,7 +75,10 @@ MsgAnswer messageBox(QWidget* parent, const QString& text, const QString& captio
 
 void endProgram(int code)
 {
-    if (endHook()) endHook()(code);
+    if (endHook()) {
+        endHook()(code);
+        return;
+    }
     std::fflush(nullptr);
     std::_Exit(code);
 }

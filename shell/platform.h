@@ -62,8 +62,8 @@ using MessageHook = std::function<MsgAnswer(const MessageRecord&)>;
 void setMessageHook(MessageHook hook);
 
 // Ends the program at once, from wherever it is called (also inside nested waits).
-[[noreturn]] void endProgram(int code = 0);
-// Tests replace the end of the program; the hook must not return.
+// Only when a test has set a hook does it return, after calling the hook.
+void endProgram(int code = 0);
 void setEndHook(std::function<void(int)> hook);
 
 } // namespace marrowby

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -35,6 +36,7 @@ namespace {
     messageBox(nullptr, QString::fromStdString(error.message()), params.appTitle, MsgButtons::Ok,
                MsgIcon::Stop);
     endProgram(1);
+    std::abort(); // reached only under a test's end hook that returns
 }
 
 } // namespace
