@@ -38,6 +38,6 @@ int16_t OptimizeCard(Analysis& a, const CardList& nChk, int16_t cChk, int16_t Ru
 
 // The cards left from a broken run, judged alone: true when each of them still fits
 // (in a run among themselves, or as a seven).
-bool RunRecheck(const CardList& cards, int16_t count, int16_t RuleNumber);
+bool RunRecheck(const CardList& nChk, int16_t cChk, int16_t RuleNumber);
 
 } // namespace marrowby::rummy

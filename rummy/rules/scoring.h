@@ -3,6 +3,7 @@
 
 #include "common.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -13,6 +14,6 @@ int16_t CardPoints(CardCode code);
 
 // The melded cards in the order laid: a line of ranks, "\r", a line of suits, each
 // suit letter one column right of the end of its rank.
-std::string MonitorLabel(const CardCode* cards, int count);
+std::string MonitorLabel(const std::array<CardCode, 8>& cards, int count);
 
 } // namespace marrowby::rummy
