@@ -1,6 +1,7 @@
-#include "commands.h"
 #include "mainframe.h"
+#include "random.h"
 #include "startup.h"
+#include "tablewindow.h"
 
 #include <QApplication>
 
@@ -12,8 +13,7 @@ int main(int argc, char** argv)
     if (!marrowby::StartUp(params, common)) return 1;
 
     marrowby::MainFrame main1(params, common);
-    marrowby::connectCommonCommands(main1, {});
-    main1.move(0, 0);
+    marrowby::rummy::TableWindow table(main1, marrowby::TheRng());
     main1.show();
     return app.exec();
 }

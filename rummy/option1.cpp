@@ -1,0 +1,57 @@
+#include "option1.h"
+
+#include "common.h"
+#include "controls3d.h"
+
+namespace marrowby::rummy {
+
+Option1::Option1(MainFrame& main) : OptionsFrame(main, 3735, 5685, 2715, 750, 2310, 5010)
+{
+    const ConfigRecord& config = common().Config;
+
+    Panel3D1[0] = addFrame(QStringLiteral("   参加人数："), 120, 120, 3495, 795);
+    Text1[0] = addNumberBox(Panel3D1[0], 2220, 240, 2, config.PlayerCount);
+    Spin1[0] = addSpin(Panel3D1[0], 2700, 180, Text1[0], MinPlayers, MaxPlayers);
+
+    Panel3D1[1] = addFrame(QStringLiteral("   連続枚数："), 120, 960, 3495, 795);
+    Text1[1] = addNumberBox(Panel3D1[1], 2250, 240, 2, config.RuleNumber);
+    Spin1[1] = addSpin(Panel3D1[1], 2700, 180, Text1[1], MinRun, MaxRun);
+
+    Panel3D1[4] = addFrame({}, 120, 1800, 3495, 1245);
+    addCheck(0, Panel3D1[4], QStringLiteral("追加セット"), 480, 240, 1905, config.RuleFlag1);
+    addCheck(1, Panel3D1[4], QStringLiteral("複数セット"), 480, 660, 1905, config.RuleFlag2);
+
+    Panel3D1[2] = addFrame({}, 120, 3090, 3495, 1845);
+    addCommonChecks(Panel3D1[2], {300, 750, 1200}, {1905, 1905, 2355});
+
+    for (int i = 0; i < 2; ++i) {
+        Text1[i]->setObjectName(QStringLiteral("Text1_%1").arg(i));
+        Spin1[i]->setObjectName(QStringLiteral("Spin1_%1").arg(i));
+    }
+}
+
+bool Option1::Command1_Click()
+{
+    ConfigRecord& config = common().Config;
+
+    const int players = Text1[0]->number();
+    if (players < MinPlayers || players > MaxPlayers) {
+        refuse(QStringLiteral("人数が規定範囲を超えています。"));
+        return false;
+    }
+    config.PlayerCount = static_cast<int16_t>(players);
+
+    const int run = Text1[1]->number();
+    if (run < MinRun || run > MaxRun) {
+        refuse(QStringLiteral("連続枚数が規定範囲を超えています。"));
+        return false;
+    }
+    config.RuleNumber = static_cast<int16_t>(run);
+
+    config.RuleFlag1 = Check3D1[0]->flag();
+    config.RuleFlag2 = Check3D1[1]->flag();
+    storeCommonChecks();
+    return true;
+}
+
+} // namespace marrowby::rummy

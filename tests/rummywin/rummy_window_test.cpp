@@ -1,0 +1,366 @@
+// TARNWICK32's window driven through real mouse and key events, with instant pacing.
+#include "tablewindow.h"
+
+#include "controls3d.h"
+#include "mainframe.h"
+#include "option1.h"
+#include "pacing.h"
+#include "platform.h"
+#include "shellwindows.h"
+#include "sound.h"
+#include "startup.h"
+#include "temp_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using namespace marrowby;
+using namespace marrowby::rummy;
+
+namespace {
+
+void saveShot(QWidget* widget, const QString& name)
+{
+    widget->grab().save(QStringLiteral(MARROWBY_SHOT_DIR "/") + name);
+}
+
+// A player at the screen: a timer that looks at the table and clicks as a person would.
+class Robot : public QObject {
+public:
+    explicit Robot(TableWindow& table) : table_(table)
+    {
+        timer_.setInterval(0);
+        connect(&timer_, &QTimer::timeout, this, [this] { look(); });
+        timer_.start();
+    }
+
+    std::function<void()> onHumanTurn;   // called when the human may draw
+    bool meldWhenPossible = true;
+    int resultsSeen = 0;
+    bool menuRunningSeen = false;
+    bool monitorCaptionSeen = false;
+    QString lastMonitorCaption;
+    int humanTurns = 0;
+
+private:
+    void look()
+    {
+        if (busy_) return;
+        busy_ = true;
+        act();
+        busy_ = false;
+    }
+
+    void act()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* member = qobject_cast<Member0*>(modal)) {
+            QTest::mouseClick(member->GroupPush3D1[picks_++ % 8], Qt::LeftButton);
+            return;
+        }
+        if (auto* result = qobject_cast<Result0*>(modal)) {
+            ++resultsSeen;
+            saveShot(&table_.frame(), QStringLiteral("rummy-results-table.png"));
+            saveShot(result, QStringLiteral("rummy-results.png"));
+            QTest::mouseClick(result->Command1[0], Qt::LeftButton);
+            return;
+        }
+        if (modal) return;
+
+        if (Info0* monitor = Monitor0().window(0)) {
+            lastMonitorCaption = monitor->windowTitle();
+            if (lastMonitorCaption.startsWith(QStringLiteral("相手情報モニタ："))) monitorCaptionSeen = true;
+        }
+
+        RummyGame& g = table_.game();
+        MainFrame& f = table_.frame();
+        if (!f.MENU_START->isEnabled() && f.MENU_ABORT->isEnabled() && !f.MENU_OPTION->isEnabled())
+            menuRunningSeen = true;
+
+        switch (g.TurnStep) {
+        case 0:
+            if (g.StockOpen == -1) {
+                ++humanTurns;
+                if (humanTurns == 1) saveShot(&f, QStringLiteral("rummy-dealt.png"));
+                if (onHumanTurn) onHumanTurn();
+                if (g.TurnStep == 0) QTest::mouseClick(table_.Image2[3], Qt::LeftButton);
+            }
+            break;
+        case 1:
+            if (meldWhenPossible) raiseAMeld(g);
+            QTest::mouseClick(table_.Picture1[0], Qt::RightButton);
+            if (g.TurnStep == 1) { // refused: lower everything and lay nothing
+                for (int i = g.MeldCount[0]; i < 8; ++i)
+                    if (table_.Picture1[i]->isVisible() && g.Picture1[i].Top == RaisedTop &&
+                        !(i == 7 && g.TakenLock == -1))
+                        QTest::mouseClick(table_.Picture1[i], Qt::LeftButton);
+                QTest::mouseClick(table_.Picture1[0], Qt::RightButton);
+            }
+            if (g.MeldCount[0] > 0 && !meldShot_) {
+                meldShot_ = true;
+                saveShot(&f, QStringLiteral("rummy-meld.png"));
+            }
+            break;
+        case 2:
+            if (g.LiftIndex == -1) QTest::mouseClick(table_.Picture1[7], Qt::LeftButton);
+            QTest::mouseClick(table_.Picture1[0], Qt::RightButton);
+            break;
+        default: break;
+        }
+    }
+
+    // Raises three cards of one rank, or three sevens-free run cards, when the hand has them.
+    void raiseAMeld(RummyGame& g)
+    {
+        const Common& c = table_.game().common();
+        const int m = g.MeldCount[0];
+        std::vector<int> pictures;
+        for (int i = m; i < 7; ++i) pictures.push_back(i);
+        pictures.push_back(7);
+        auto code = [&](int p) { return p == 7 ? c.CardSlot[g.DrawPos] : c.CardSlot[p]; };
+        for (int rank = 0; rank < 13; ++rank) {
+            std::vector<int> same;
+            for (int p : pictures)
+                if (cardRank(code(p)) == rank) same.push_back(p);
+            if (same.size() >= 3 && m + int(same.size()) <= 7) {
+                for (int p : same)
+                    if (g.Picture1[p].Top != RaisedTop) QTest::mouseClick(table_.Picture1[p], Qt::LeftButton);
+                return;
+            }
+        }
+    }
+
+    TableWindow& table_;
+    QTimer timer_;
+    bool busy_ = false;
+    bool meldShot_ = false;
+    int picks_ = 0;
+};
+
+class RummyWindowTest : public testing::Test {
+protected:
+    // F2, then the game runs until the menu is back as between games.
+    void playOneGame(MainFrame& frame, Robot& robot)
+    {
+        QTest::keyClick(&frame, Qt::Key_F2);
+        for (int i = 0; i < 3000 && !(robot.menuRunningSeen && frame.MENU_START->isEnabled()); ++i)
+            QTest::qWait(10);
+        ASSERT_TRUE(robot.menuRunningSeen && frame.MENU_START->isEnabled()) << "the game did not end";
+    }
+
+    void SetUp() override
+    {
+        pacing::setInstant(true);
+        sound::setSink([this](const QString& f) { sounds << f; });
+        setMessageHook([this](const MessageRecord& m) {
+            messages.push_back(m);
+            return answer;
+        });
+        common.ConfigPath = (env.settingsDir() + "/TARNWICK.CFG").toStdString();
+        common.Config.PlayerCount = 4;
+        common.Config.RuleNumber = 3;
+        common.Config.SoundOn = -1;
+        rng.seed(7);
+        rng.setClock([n = uint64_t(1)]() mutable { return n += 7919; });
+    }
+    void TearDown() override
+    {
+        pacing::setInstant(false);
+        sound::setSink({});
+        setMessageHook({});
+    }
+
+    TempSettings env;
+    Common common;
+    Rng rng;
+    QStringList sounds;
+    std::vector<MessageRecord> messages;
+    MsgAnswer answer = MsgAnswer::Ok;
+};
+
+} // namespace
+
+TEST_F(RummyWindowTest, AWholeGameByClicksFromF2ToTheResults)
+{
+    common.Config.MonitorOn = -1;
+    MainFrame frame(tarnwickParams(), common);
+    TableWindow table(frame, rng);
+    frame.show();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    EXPECT_EQ(frame.pos(), QPoint(0, 0));
+    EXPECT_EQ(table.Picture1[0]->cursor().shape(), Face0::MouseIcon().shape());
+
+    Robot robot(table);
+    playOneGame(frame, robot);
+
+    EXPECT_EQ(robot.resultsSeen, 1);
+    EXPECT_GT(robot.humanTurns, 0);
+    EXPECT_TRUE(robot.menuRunningSeen);
+    EXPECT_TRUE(robot.monitorCaptionSeen) << robot.lastMonitorCaption.toStdString();
+    EXPECT_EQ(common.Config.Score.PlayCount, 1);
+    EXPECT_EQ(common.Config.Score.FirstCount + common.Config.Score.SecondCount +
+                  common.Config.Score.ThirdCount + common.Config.Score.LowerCount,
+              1);
+    EXPECT_TRUE(sounds.contains(QStringLiteral("event01.wav"))); // faces picked
+    EXPECT_TRUE(sounds.contains(QStringLiteral("event02.wav"))); // cards
+    EXPECT_TRUE(sounds.contains(QStringLiteral("event03.wav"))); // results
+
+    // Afterwards: the table is clear and the menu as at start.
+    EXPECT_TRUE(frame.MENU_START->isEnabled());
+    EXPECT_TRUE(frame.MENU_OPTION->isEnabled());
+    EXPECT_FALSE(frame.MENU_ABORT->isEnabled());
+    for (CardView* view : table.Picture1) EXPECT_FALSE(view->isVisible());
+    for (CardView* view : table.Image2) EXPECT_FALSE(view->isVisible());
+    EXPECT_FALSE(table.Panel3D1->isVisible());
+    EXPECT_TRUE(table.Panel3D2->caption().isEmpty());
+    EXPECT_EQ(Monitor0().window(0), nullptr);
+}
+
+TEST_F(RummyWindowTest, AbortAnsweredYesDuringTheHumansTurnEndsWithoutResultsOrCounting)
+{
+    MainFrame frame(tarnwickParams(), common);
+    TableWindow table(frame, rng);
+    frame.show();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+
+    Robot robot(table);
+    answer = MsgAnswer::Yes;
+    bool asked = false;
+    robot.onHumanTurn = [&] {
+        if (asked) return;
+        asked = true;
+        EXPECT_EQ(table.Panel3D1->caption(), QStringLiteral("場から１枚取って下さい。"));
+        frame.activateWindow(); // the opponent choice had the focus
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+        QTest::keyClick(&frame, Qt::Key_F3);
+    };
+    playOneGame(frame, robot);
+
+    ASSERT_TRUE(asked);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("中断してよろしいですか？"));
+    EXPECT_EQ(messages[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(robot.resultsSeen, 0);
+    EXPECT_EQ(robot.humanTurns, 1);
+    EXPECT_EQ(common.Config.Score.PlayCount, 0);
+    EXPECT_EQ(table.game().AbortGame, 0); // cleared with the table for the next game
+    EXPECT_TRUE(frame.MENU_START->isEnabled());
+    EXPECT_FALSE(frame.MENU_ABORT->isEnabled());
+}
+
+TEST_F(RummyWindowTest, TheStatusPanelListsTheRulesDuringAGame)
+{
+    common.Config.PlayerCount = 5;
+    common.Config.RuleNumber = 3;
+    common.Config.RuleFlag1 = -1;
+    common.Config.RuleFlag2 = 0;
+    MainFrame frame(tarnwickParams(), common);
+    TableWindow table(frame, rng);
+    frame.show();
+
+    Robot robot(table);
+    answer = MsgAnswer::Yes;
+    QString status;
+    robot.onHumanTurn = [&] {
+        if (!status.isEmpty()) return;
+        status = table.Panel3D2->caption();
+        frame.MENU_ABORT->trigger();
+    };
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    playOneGame(frame, robot);
+    EXPECT_EQ(status, QStringLiteral("参加人数： 5\r連続枚数： 3\r追加セット：有\r複数セット：無\r"));
+}
+
+namespace {
+
+struct SpinCase {
+    int box;
+    const char* start;
+    bool up;
+    const char* expected;
+};
+
+void clickSpin(SpinButton* spin, bool up)
+{
+    const QPoint at(spin->width() / 2, up ? spin->height() / 4 : spin->height() * 3 / 4);
+    QTest::mouseClick(spin, Qt::LeftButton, {}, at);
+}
+
+} // namespace
+
+TEST_F(RummyWindowTest, OptionSpinArrowsStepAndWrap)
+{
+    MainFrame frame(tarnwickParams(), common);
+    Option1 dialog(frame);
+    dialog.show();
+    saveShot(&dialog, QStringLiteral("rummy-options.png"));
+    const SpinCase cases[] = {
+        {0, " 5", true, " 2"}, {0, " 2", false, " 5"}, {0, " 3", true, " 4"},  {0, "9", false, " 8"},
+        {0, "9", true, " 2"},  {0, "0", true, " 1"},   {0, "0", false, " 5"},  {1, " 7", true, " 2"},
+        {1, " 2", false, " 7"}, {1, " 4", false, " 3"}, {1, "", true, " 1"},
+    };
+    for (const SpinCase& c : cases) {
+        dialog.Text1[c.box]->setText(QString::fromLatin1(c.start));
+        clickSpin(dialog.Spin1[c.box], c.up);
+        EXPECT_EQ(dialog.Text1[c.box]->text(), QString::fromLatin1(c.expected))
+            << c.box << " '" << c.start << "' " << (c.up ? "up" : "down");
+    }
+    EXPECT_EQ(common.Config.PlayerCount, 4); // the arrows store nothing
+}
+
+TEST_F(RummyWindowTest, OptionSetRefusesOutOfRangeValuesInOrder)
+{
+    struct Case {
+        const char* players;
+        const char* run;
+        const char* message; // nullptr: accepted
+        int16_t storedPlayers;
+    };
+    const Case cases[] = {
+        {"", " 3", "人数が規定範囲を超えています。", 4},
+        {"1", " 3", "人数が規定範囲を超えています。", 4},
+        {"6", "9", "人数が規定範囲を超えています。", 4},
+        {" 3", "", "連続枚数が規定範囲を超えています。", 3},
+        {" 5", "1", "連続枚数が規定範囲を超えています。", 5},
+        {" 2", "8", "連続枚数が規定範囲を超えています。", 2},
+        {" 2", " 7", nullptr, 2},
+    };
+    for (const Case& c : cases) {
+        common.Config.PlayerCount = 4;
+        common.Config.RuleNumber = 3;
+        messages.clear();
+        MainFrame frame(tarnwickParams(), common);
+        Option1 dialog(frame);
+        dialog.show();
+        dialog.Text1[0]->setText(QString::fromLatin1(c.players));
+        dialog.Text1[1]->setText(QString::fromLatin1(c.run));
+        dialog.Check3D1[0]->setChecked(true);
+        QTest::keyClick(&dialog, Qt::Key_Escape); // Escape presses "設定" too
+        if (c.message) {
+            ASSERT_EQ(messages.size(), 1u) << c.players << "/" << c.run;
+            EXPECT_EQ(messages[0].text, QString::fromUtf8(c.message));
+            EXPECT_EQ(messages[0].caption, QStringLiteral("Tarnwick３２"));
+            EXPECT_EQ(messages[0].icon, MsgIcon::None);
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(dialog.Text1[0]->text(), QString::fromLatin1(c.players));
+            EXPECT_EQ(common.Config.RuleFlag1, 0); // checks are stored only when both numbers pass
+        } else {
+            EXPECT_TRUE(messages.empty());
+            EXPECT_FALSE(dialog.isVisible());
+            EXPECT_EQ(common.Config.RuleNumber, 7);
+            EXPECT_EQ(common.Config.RuleFlag1, -1);
+        }
+        EXPECT_EQ(common.Config.PlayerCount, c.storedPlayers) << c.players << "/" << c.run;
+    }
+}
