@@ -1,0 +1,17 @@
+// Pixel grids used on the cards: the bold corner ranks, the pips and the JOKER letters.
+#pragma once
+
+#include "canvas.h"
+
+namespace glyphs {
+
+// Bold rank for the corner index, 0 ace .. 12 king; 7 x 11 pixels ("10" is 10 wide).
+const pix::Grid& rank(int rank);
+// The pip of a suit (0 clubs, 1 diamonds, 2 hearts, 3 spades): about 11 x 11 pixels.
+const pix::Grid& pip(int suit);
+// The small pip under the corner rank: 7 pixels wide, 6 to 8 high.
+const pix::Grid& smallPip(int suit);
+// The letters of JOKER, 5 x 7 pixels each.
+const pix::Grid& jokerLetter(int i);
+
+} // namespace glyphs
