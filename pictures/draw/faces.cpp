@@ -118,10 +118,10 @@ void womanFeatures(QImage& img, int who, Mood mood)
 void womanMouth(QImage& img, int who, Mood mood)
 {
     if (mood == Happy && who < 2) stamp(img, Grid{"kkkkkk", "krrrrk", ".krrk."}, 13, 19);
-    else if (mood == Happy) stamp(img, Grid{"r....r", ".rrrr."}, 13, 19);
+    else if (mood == Happy) stamp(img, Grid{"k......k", ".rrrrrr.", "..rrrr.."}, 12, 19);
     else if (mood == Dismayed && who == 0) stamp(img, Grid{".kk.", "krrk", "k..k"}, 14, 19);
     else if (mood == Dismayed) stamp(img, Grid{".kkkk.", "k....k"}, 13, 20);
-    else stamp(img, Grid{"k....k", ".rrrr."}, 13, 19);
+    else stamp(img, Grid{"k....k", ".rrrr."}, 13, 20);
 }
 
 // Features of the round faces, character 4..7.
@@ -143,11 +143,13 @@ void roundFeatures(QImage& img, int who, Mood mood)
         }
         break;
     case 5:
-        pair(img, mood == Dismayed ? Grid{"kkk.", "...k", ".kk.", ".kk."} : Grid{"....", "kkkk", ".kk.", ".kk."},
+        pair(img, mood == Dismayed ? Grid{"kkk.", "...k", ".kk.", ".kk."}
+                  : mood == Happy  ? Grid{"....", "....", ".kk.", "k..k"}
+                                   : Grid{"....", "kkkk", ".kk.", ".kk."},
              9, 9);
         if (mood == Happy) stamp(img, Grid{"k......k", ".kkkkkk."}, 12, 20);
         else if (mood == Dismayed) stamp(img, Grid{"..kkkk..", ".k....k.", "k......k"}, 12, 20);
-        else stamp(img, Grid{"kkkkkk"}, 13, 21);
+        else stamp(img, Grid{"kkkk"}, 14, 21);
         break;
     case 6:
         pair(img, Grid{"kkkkkkkk", "kwkkkkkk", "kkkkkkkk", ".kkkkkk.", "..kkkk.."}, 6, 10);
