@@ -1,5 +1,6 @@
 #include "canvas.h"
 
+#include <QTransform>
 #include <array>
 #include <stdexcept>
 
@@ -119,6 +120,17 @@ QImage supersampled(int w, int h, int s, const std::function<void(QPainter&)>& d
         }
     }
     return out;
+}
+
+void outlined(QPainter& p, Pal fill, double penWidth)
+{
+    p.setPen(QPen(color(Black), penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(color(fill));
+}
+
+QPainterPath mirrored(const QPainterPath& path, double axis)
+{
+    return QTransform(-1, 0, 0, 1, 2 * axis, 0).map(path);
 }
 
 void blit(QImage& dst, const QImage& src, int x, int y, bool turned)

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRgb>
 #include <QString>
 #include <functional>
@@ -46,6 +47,12 @@ QImage clearCanvas(int w, int h);
 // Draws with a painter scaled by `s` onto an s-times larger canvas, then brings it back to
 // size keeping in each s x s block its most frequent colour: smooth outlines, no mixed colours.
 QImage supersampled(int w, int h, int s, const std::function<void(QPainter&)>& draw);
+
+// Pen and brush for a shape filled with one colour inside a black outline.
+void outlined(QPainter& p, Pal fill, double penWidth = 1.0);
+
+// A shape's mirror image across the vertical line x = axis.
+QPainterPath mirrored(const QPainterPath& path, double axis);
 
 // Copies `src` onto `dst` at (x, y), skipping transparent pixels; turned 180 degrees on request.
 void blit(QImage& dst, const QImage& src, int x, int y, bool turned = false);

@@ -68,7 +68,8 @@ void cornerIndex(QImage& img, int suit, int rank)
     const Grid& r = glyphs::rank(rank);
     const int rx = r.width() > 7 ? 2 : 3;
     stampBoth(img, r, rx, 4, ink);
-    stampBoth(img, glyphs::smallPip(suit), 3, 17, ink);
+    const Grid& pip = glyphs::indexPip(suit);
+    stampBoth(img, pip, 6 - pip.width() / 2, 17, ink);
 }
 
 // Pip centres: three columns, and rows from the top pip down to the card's middle.
@@ -137,24 +138,26 @@ QPainterPath spadePath(double cx, double top, double w, double h)
 
 void aceOfSpades(QImage& img)
 {
-    constexpr int w = 47, h = 56;
+    constexpr int w = 51, h = 60;
     const QImage spade = supersampled(w, h, 6, [](QPainter& p) {
+        const double cx = w / 2.0;
         p.setPen(Qt::NoPen);
         p.setBrush(color(Black));
-        p.drawPath(spadePath(w / 2.0, 0.5, w - 1.0, h - 1.0));
-        // The ornament: an inner line, a jewel in a ring and a scroll on the stem.
+        p.drawPath(spadePath(cx, 0.5, w - 1.0, h - 1.0));
+        // The ornament: an inner line round the blade and a small white spade with a jewel.
+        p.setClipRect(QRectF(0, 0, w, 38));
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(color(White), 1.0));
-        p.drawPath(spadePath(w / 2.0, 6.5, w - 13.0, h - 20.0));
-        p.setBrush(color(White));
-        p.drawEllipse(QPointF(w / 2.0, 30.5), 6.0, 6.0);
+        p.drawPath(spadePath(cx, 6.5, w - 13.0, h - 19.0));
+        p.setClipRect(QRectF(0, 0, w, 35));
         p.setPen(Qt::NoPen);
+        p.setBrush(color(White));
+        p.drawPath(spadePath(cx, 19, 17, 22));
+        p.setClipping(false);
         p.setBrush(color(Red));
-        p.drawEllipse(QPointF(w / 2.0, 30.5), 3.5, 3.5);
+        p.drawEllipse(QPointF(cx, 29.5), 2.6, 2.6);
         p.setBrush(color(Yellow));
-        p.drawEllipse(QPointF(w / 2.0, 30.5), 1.6, 1.6);
-        p.setPen(QPen(color(White), 1.0));
-        p.drawLine(QPointF(w / 2.0 - 5, h - 3.0), QPointF(w / 2.0 + 5, h - 3.0));
+        p.drawEllipse(QPointF(cx, 29.5), 1.0, 1.0);
     });
     blit(img, spade, (kWidth - w) / 2, (img.height() - h) / 2);
 }

@@ -12,13 +12,7 @@ namespace {
 constexpr int kFrameLeft = 13, kFrameTop = 7;
 constexpr int kFigureW = 43;
 
-QPen outline() { return QPen(color(Black), 0.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
-
-void fill(QPainter& p, Pal c)
-{
-    p.setPen(outline());
-    p.setBrush(color(c));
-}
+void fill(QPainter& p, Pal c) { outlined(p, c, 0.9); }
 
 void drawHand(QPainter& p, double x, double y)
 {
@@ -184,17 +178,13 @@ void jester(QPainter& p)
     fill(p, Red);
     p.drawRect(QRectF(24, 58, 7.5, 19));
     fill(p, Black);
-    QPainterPath shoes;
-    shoes.moveTo(23, 77);
-    shoes.lineTo(15, 77);
-    shoes.cubicTo(11, 77, 8, 79, 7, 75);
-    shoes.cubicTo(8, 81, 14, 81, 23, 81);
-    shoes.closeSubpath();
-    shoes.moveTo(24, 77);
-    shoes.lineTo(32, 77);
-    shoes.cubicTo(36, 77, 39, 79, 40, 75);
-    shoes.cubicTo(39, 81, 33, 81, 24, 81);
-    shoes.closeSubpath();
+    QPainterPath shoe;
+    shoe.moveTo(23, 77);
+    shoe.lineTo(15, 77);
+    shoe.cubicTo(11, 77, 8, 79, 7, 75);
+    shoe.cubicTo(8, 81, 14, 81, 23, 81);
+    shoe.closeSubpath();
+    const QPainterPath shoes = shoe + mirrored(shoe, cx);
     p.drawPath(shoes);
     fill(p, Yellow);
     p.drawEllipse(QPointF(7, 74.5), 1.5, 1.5);
@@ -221,7 +211,7 @@ void jester(QPainter& p)
     drawHand(p, 13.5, 52);
     drawHand(p, 39.4, 50);
     // Ruff.
-    fill(p, White);
+    fill(p, Aqua);
     QPolygonF ruff;
     for (int i = 0; i < 20; ++i) {
         const double t = i * M_PI / 10;
@@ -230,22 +220,18 @@ void jester(QPainter& p)
     }
     p.drawPolygon(ruff);
     // Face.
+    fill(p, White);
     p.drawEllipse(QPointF(cx, 25), 6.5, 7.5);
     // Cap with three bells.
-    fill(p, Red);
     QPainterPath left;
     left.moveTo(17, 19);
     left.cubicTo(12, 10, 6, 12, 4, 24);
     left.cubicTo(9, 15, 13, 17, 19, 21);
     left.closeSubpath();
+    fill(p, Red);
     p.drawPath(left);
     fill(p, Blue);
-    QPainterPath right;
-    right.moveTo(30, 19);
-    right.cubicTo(35, 10, 41, 12, 43, 24);
-    right.cubicTo(38, 15, 34, 17, 28, 21);
-    right.closeSubpath();
-    p.drawPath(right);
+    p.drawPath(mirrored(left, cx));
     fill(p, Green);
     QPainterPath middle;
     middle.moveTo(16.5, 19);
@@ -263,11 +249,11 @@ void jester(QPainter& p)
 QImage drawJoker(int h)
 {
     QImage img = blankCardFace(h);
-    for (int i = 0; i < 5; ++i) stampOpposite(img, glyphs::jokerLetter(i), 3, 5 + 9 * i, i % 2 ? Black : Red);
+    for (int i = 0; i < 5; ++i) stampOpposite(img, glyphs::jokerLetter(i), 3, 5 + 10 * i, i % 2 ? Black : Red);
     constexpr int w = 47, fh = 83;
     QImage figureImg = supersampled(w, fh, 5, jester);
     // Eyes, red nose and a broad grin.
-    stamp(figureImg, Grid{"k...k", "..r..", "r...r", ".rrr."}, 21, 24);
+    stamp(figureImg, Grid{"k...k", "k...k", "..r..", "r...r", ".rrr."}, 21, 23);
     blit(img, figureImg, 12, (h - fh) / 2);
     return img;
 }

@@ -10,12 +10,7 @@ namespace {
 
 enum Mood { Normal, Happy, Dismayed };
 
-QPen outline() { return QPen(color(Black), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
-void fill(QPainter& p, Pal c)
-{
-    p.setPen(outline());
-    p.setBrush(color(c));
-}
+void fill(QPainter& p, Pal c) { outlined(p, c); }
 
 // Women: hair, head, neck and dress; the features follow pixel by pixel.
 void womanHead(QPainter& p, int who)

@@ -68,14 +68,29 @@ const Grid& smallPip(int suit)
     return pips.at(suit);
 }
 
+const Grid& indexPip(int suit)
+{
+    static const std::array<Grid, 4> pips = {
+        Grid{"...XXX...", "..XXXXX..", "..XXXXX..", ".XX.X.XX.", "XXXXXXXXX", "XXXXXXXXX",
+             ".XX.X.XX.", "....X....", "...XXX..."},
+        Grid{"...X...", "..XXX..", "..XXX..", ".XXXXX.", "XXXXXXX", ".XXXXX.", "..XXX..",
+             "..XXX..", "...X..."},
+        Grid{".XX...XX.", "XXXX.XXXX", "XXXXXXXXX", "XXXXXXXXX", ".XXXXXXX.", "..XXXXX..",
+             "...XXX...", "....X...."},
+        Grid{"....X....", "...XXX...", "..XXXXX..", ".XXXXXXX.", "XXXXXXXXX", "XXXXXXXXX",
+             ".XX.X.XX.", "....X....", "...XXX..."},
+    };
+    return pips.at(suit);
+}
+
 const Grid& jokerLetter(int i)
 {
     static const std::array<Grid, 5> letters = {
-        Grid{"..XXX", "...X.", "...X.", "...X.", "X..X.", "X..X.", ".XX.."},
-        Grid{".XXX.", "X...X", "X...X", "X...X", "X...X", "X...X", ".XXX."},
-        Grid{"X...X", "X..X.", "X.X..", "XX...", "X.X..", "X..X.", "X...X"},
-        Grid{"XXXXX", "X....", "X....", "XXXX.", "X....", "X....", "XXXXX"},
-        Grid{"XXXX.", "X...X", "X...X", "XXXX.", "X.X..", "X..X.", "X...X"},
+        Grid{"..XXXX", "....XX", "....XX", "....XX", "....XX", "XX..XX", "XXXXXX", ".XXXX."},
+        Grid{".XXXX.", "XXXXXX", "XX..XX", "XX..XX", "XX..XX", "XX..XX", "XXXXXX", ".XXXX."},
+        Grid{"XX..XX", "XX.XX.", "XXXX..", "XXX...", "XXXX..", "XX.XX.", "XX..XX", "XX..XX"},
+        Grid{"XXXXXX", "XXXXXX", "XX....", "XXXXX.", "XXXXX.", "XX....", "XXXXXX", "XXXXXX"},
+        Grid{"XXXXX.", "XXXXXX", "XX..XX", "XXXXXX", "XXXXX.", "XX.XX.", "XX..XX", "XX..XX"},
     };
     return letters.at(i);
 }

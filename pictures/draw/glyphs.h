@@ -9,9 +9,11 @@ namespace glyphs {
 const pix::Grid& rank(int rank);
 // The pip of a suit (0 clubs, 1 diamonds, 2 hearts, 3 spades): about 11 x 11 pixels.
 const pix::Grid& pip(int suit);
-// The small pip under the corner rank: 7 pixels wide, 6 to 8 high.
+// The pip under the corner rank: 9 pixels wide (diamonds 7), 8 or 9 high.
+const pix::Grid& indexPip(int suit);
+// The small pip of the court figures: 7 pixels wide, 6 to 8 high.
 const pix::Grid& smallPip(int suit);
-// The letters of JOKER, 5 x 7 pixels each.
+// The letters of JOKER, 6 x 8 pixels each.
 const pix::Grid& jokerLetter(int i);
 
 } // namespace glyphs
