@@ -92,7 +92,7 @@ void pair(QImage& img, const Grid& g, int x, int y)
 // Eyes, brows and earrings of the women.
 void womanFeatures(QImage& img, int who, Mood mood)
 {
-    const Grid openEye{".kk.", "kkkk", ".kk."};
+    const Grid openEye{".kk.", "kwkk", "kkkk", ".kk."};
     const Grid laughEye{".kk.", "k..k"};
     const Grid shutEye{"kkkk"};
     const Grid evenBrow{".kkk"};
@@ -100,9 +100,9 @@ void womanFeatures(QImage& img, int who, Mood mood)
     const Grid crossBrow{"kk..", "..kk"};
     const bool shut = (who == 0 || who == 1) && mood == Happy;
     const bool sadShut = who == 1 && mood == Dismayed;
-    pair(img, shut ? laughEye : sadShut ? shutEye : openEye, 10, shut || sadShut ? 14 : 13);
-    if (mood == Dismayed) pair(img, who == 2 ? crossBrow : sadBrow, 10, 10);
-    else if (who != 0) pair(img, evenBrow, 10, 11);
+    pair(img, shut ? laughEye : sadShut ? shutEye : openEye, 10, shut || sadShut ? 14 : 12);
+    if (mood == Dismayed) pair(img, who == 2 ? crossBrow : sadBrow, 10, 9);
+    else if (who != 0) pair(img, evenBrow, 10, 10);
     if (who == 0 && mood == Dismayed) pair(img, Grid{"b", "b", ".", "b", "b"}, 11, 16);
     if (who == 3) pair(img, Grid{"rr"}, 10, 18);
     if (who == 0) pair(img, Grid{"r", "r"}, 7, 21);

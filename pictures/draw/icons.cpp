@@ -1,5 +1,6 @@
 // The two pointers and the program icons.
 #include "drawing.h"
+#include "glyphs.h"
 
 #include <QPainterPath>
 
@@ -113,8 +114,9 @@ QImage rummy()
         p.drawArc(QRectF(4, 11, 24, 20), 0, 180 * 16);
     });
     blit(img, band, 0, 0);
-    stamp(img, kSeven, 8, 3);
-    stamp(img, kSeven, 21, 24, Black, true);
+    const Grid bigSeven{"XXXXX", "XXXXX", "...XX", "..XX.", "..XX.", ".XX..", ".XX.."};
+    stamp(img, bigSeven, 8, 3);
+    stamp(img, bigSeven, 19, 22, Black, true);
     return img;
 }
 
@@ -128,9 +130,11 @@ QImage layout()
         const int x = 1 + 5 * i, y = 1 + 3 * i;
         smallCard(img, x, y, 15, 21);
         stamp(img, kSeven, x + 2, y + 2, ink);
-        stamp(img, kMark[suit], x + 1, y + 8, ink);
+        if (i < 3) stamp(img, kMark[suit], x + 1, y + 8, ink);
     }
-    stamp(img, kSeven, 16 + 10, 10 + 14, Black, true);
+    // The seven of spades in front shows its suit large.
+    stamp(img, glyphs::pip(3), 19, 15);
+    stamp(img, kSeven, 26, 24, Black, true);
     return img;
 }
 
