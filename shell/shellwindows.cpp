@@ -179,7 +179,7 @@ void Monitors::setLabel(int index, const QString& text)
     info->Label1->repaint();
 }
 
-Monitors& Monitor0()
+Monitors& TheMonitors()
 {
     static Monitors monitors;
     return monitors;

@@ -85,7 +85,7 @@ private:
 };
 
 // The program's monitor windows.
-Monitors& Monitor0();
+Monitors& TheMonitors();
 
 // ---- Results ----
 

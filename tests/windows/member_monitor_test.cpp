@@ -37,6 +37,24 @@ TEST_F(Member0Test, ClosesAfterExactlyPlayerCountMinusOnePicks)
     }
 }
 
+TEST_F(Member0Test, ADamagedPlayerCountStillFitsTheSeatTable)
+{
+    common.Config.PlayerCount = 12;
+    common.SeatFace.fill(-1);
+    int clicks = 0;
+    onModal(QStringLiteral("Member0"), [&](QWidget* w) {
+        auto* member = static_cast<Member0*>(w);
+        while (member->isVisible() && clicks < 20) {
+            QTest::mouseClick(member->GroupPush3D1[1], Qt::LeftButton);
+            ++clicks;
+        }
+    });
+    showMember0(*main);
+    EXPECT_EQ(clicks, 7);
+    EXPECT_EQ(common.SeatFace[6], 1);
+    EXPECT_EQ(common.SeatFace[7], -1);
+}
+
 TEST_F(Member0Test, PromptPlaceAndFaces)
 {
     common.Config.PlayerCount = 4;

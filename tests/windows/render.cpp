@@ -66,10 +66,10 @@ int main(int argc, char** argv)
 
     Member0 member(main);
     save(member, dir, QStringLiteral("member0"));
-    Monitor0().ShowMonitors(main);
-    Monitor0().setLabel(0, QStringLiteral("７７７\r♣♦♥"));
-    Monitor0().setCaption(0, QStringLiteral("相手情報モニタ  21点"));
-    save(*Monitor0().window(0), dir, QStringLiteral("info0"));
+    TheMonitors().ShowMonitors(main);
+    TheMonitors().setLabel(0, QStringLiteral("７７７\r♣♦♥"));
+    TheMonitors().setCaption(0, QStringLiteral("相手情報モニタ  21点"));
+    save(*TheMonitors().window(0), dir, QStringLiteral("info0"));
     Result0 result(main);
     save(result, dir, QStringLiteral("result0"));
     Record0 record(&main, main);
@@ -90,6 +90,6 @@ int main(int argc, char** argv)
     save(help, dir, QStringLiteral("help_on_help"));
     help.showFile(QStringLiteral("MISSING.HLP"));
     save(help, dir, QStringLiteral("help_missing"));
-    Monitor0().CloseMonitors();
+    TheMonitors().CloseMonitors();
     return 0;
 }
