@@ -128,16 +128,20 @@ TEST_F(CommandsTest, AModalWindowOpenedDuringAWaitHoldsTheWaitingCaller)
     QElapsedTimer clock;
     qint64 closedAt = -1;
     onModal(QStringLiteral("About1"), [&](QWidget* w) {
-        QTest::qWait(300);
-        closedAt = clock.elapsed();
-        static_cast<About1*>(w)->Command1->click();
+        // Closed later from the event loop, so only the window itself can hold the wait.
+        auto* about = static_cast<About1*>(w);
+        QTimer::singleShot(300, about, [&, about] {
+            closedAt = clock.elapsed();
+            about->Command1->click();
+        });
     });
     QTimer::singleShot(0, main->MENU_ABOUT, &QAction::trigger);
     clock.start();
     WaitTime(1);
     const qint64 returnedAt = clock.elapsed();
+    for (int i = 0; i < 200 && closedAt < 0; ++i) QTest::qWait(10);
     ASSERT_GE(closedAt, 300);
-    EXPECT_GE(returnedAt, closedAt);
+    EXPECT_GE(returnedAt, closedAt) << "the wait returned while the window was open";
 }
 
 TEST_F(CommandsTest, MissingHelpFileShowsTheNoticeAndChangesNothing)
