@@ -144,6 +144,7 @@ class About1 : public ShellDialog {
 public:
     explicit About1(MainFrame& main);
 
+    QLabel* Label1 = nullptr;
     QPushButton* Command1 = nullptr;
 };
 

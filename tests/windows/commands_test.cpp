@@ -99,6 +99,7 @@ TEST_F(CommandsTest, RecordAndAboutOpenModally)
         for (QLabel* label : about->findChildren<QLabel*>()) texts << label->text();
         EXPECT_TRUE(texts.contains(QStringLiteral("Tarnwick")));
         EXPECT_TRUE(texts.contains(QStringLiteral("Version 3.1")));
+        EXPECT_EQ(about->Label1->font().pixelSize(), 32) << "24 point where the title fits";
         EXPECT_NE(about->parentWidget(), nullptr) << "no taskbar button in this game";
         QTest::keyClick(about, Qt::Key_Escape);
         EXPECT_FALSE(about->isVisible());
@@ -116,6 +117,7 @@ TEST_F(CommandsTest, AboutOfTheLayoutGameStandsOnItsOwn)
         EXPECT_EQ(about->windowTitle(), QStringLiteral("Pellory（Brastle）について"));
         EXPECT_EQ(about->parentWidget(), nullptr);
         EXPECT_EQ(about->Command1->geometry(), twRect(1590, 2640, 1695, 465));
+        EXPECT_LT(about->Label1->geometry().right(), about->width()) << "the title fits";
         QTest::keyClick(about, Qt::Key_Return);
         EXPECT_FALSE(about->isVisible());
     });
