@@ -1,3 +1,4 @@
+#include "commands.h"
 #include "mainframe.h"
 #include "startup.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
     if (!marrowby::StartUp(params, common)) return 1;
 
     marrowby::MainFrame main1(params, common);
+    marrowby::connectCommonCommands(main1, {});
     main1.move(0, 0);
     main1.show();
     return app.exec();

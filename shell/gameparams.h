@@ -17,6 +17,7 @@ struct GameParams {
     int heightTwips = 0;  // main window height (width 9570 in all)
     IconId icon = IconId::Rummy;
     bool dialogsInTaskbar = false; // About window and options dialog
+    int aboutButtonTop = 2610;     // the About window's button, in twips
 
     QString endCaption() const { return title + QStringLiteral("の終了(&E)"); }
     QString aboutCaption() const { return title + QStringLiteral("について"); }

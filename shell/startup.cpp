@@ -20,7 +20,7 @@ GameParams tarnwickParams()
 GameParams pelloryParams()
 {
     return {QStringLiteral("Pellory（Brastle）"), QStringLiteral("Pellory（Brastle）３２"),
-            QStringLiteral("PELLORY.CFG"), QStringLiteral("PELLORY.HLP"), 6705, IconId::Layout, true};
+            QStringLiteral("PELLORY.CFG"), QStringLiteral("PELLORY.HLP"), 6705, IconId::Layout, true, 2640};
 }
 
 GameParams quorrelParams()
