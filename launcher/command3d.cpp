@@ -35,7 +35,7 @@ void Command3D::setPicture(const QPixmap& picture)
 void Command3D::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    qDrawWinButton(&painter, rect(), palette(), isDown());
+    qDrawWinButton(&painter, rect(), palette(), isDown(), &palette().brush(QPalette::Button));
     if (picture_.isNull()) return;
     QRect place(QPoint(0, 0), picture_.deviceIndependentSize().toSize());
     place.moveCenter(rect().center());

@@ -1,5 +1,6 @@
 // The pictures every program carries: cards, faces, the pointer and the icons.
-// Read-only holders, filled from the program's resources on first use.
+// Read-only holders, filled from the program's resources on first use. An index outside a
+// holder's range gives a null image.
 #pragma once
 
 #include <QCursor>
@@ -18,7 +19,7 @@ const QImage& Image1(int index);
 const QImage& Image2(int index);
 // 0..7 dismayed.
 const QImage& Image3(int index);
-// The hand pointer of the card controls and face buttons.
+// The hand pointer of the card controls and face buttons, hot spot (12, 0) at the fingertip.
 QCursor MouseIcon();
 } // namespace Face0
 
@@ -29,7 +30,8 @@ enum class IconId { Rummy, Layout, Pairs, Launcher, DoorClosed, DoorOpen };
 const QImage& iconImage(IconId id);
 QIcon icon(IconId id);
 
-// The layout game's pass button has a pointer of its own.
+// The layout game's pass button has a pointer of its own: an open palm, hot spot at the tip of
+// the middle finger.
 QCursor passPointer();
 
 } // namespace marrowby

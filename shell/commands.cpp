@@ -8,13 +8,17 @@
 #include <QAction>
 
 namespace marrowby {
+namespace {
 
+// The abort question; on Yes the game's hook runs.
 void MENU_ABORT_Click(MainFrame& main, const GameHooks& hooks)
 {
     const MsgAnswer answer = messageBox(&main, QStringLiteral("中断してよろしいですか？"),
                                         main.params().appTitle, MsgButtons::YesNo);
     if (answer == MsgAnswer::Yes && hooks.abortGame) hooks.abortGame();
 }
+
+} // namespace
 
 void connectCommonCommands(MainFrame& main, GameHooks hooks)
 {

@@ -17,7 +17,4 @@ struct GameHooks {
 
 void connectCommonCommands(MainFrame& main, GameHooks hooks);
 
-// The abort question; on Yes the game's hook runs.
-void MENU_ABORT_Click(MainFrame& main, const GameHooks& hooks);
-
 } // namespace marrowby

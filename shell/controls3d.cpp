@@ -271,9 +271,10 @@ void SpinButton::paintEvent(QPaintEvent*)
         const bool down = pressed_ == (i == 0 ? Arrow::Up : Arrow::Down);
         p.fillRect(r, Face);
         p.setPen(Qt::black);
+        p.setBrush(Qt::NoBrush);
         p.drawRect(r.adjusted(0, 0, -1, -1));
         drawBevel(p, r.adjusted(1, 1, -1, -1), !down, 1);
-        const int w = qMax(3, r.width() / 3);
+        const int w = qMax(3, r.width() / 2) | 1;
         const int h = qMax(2, w / 2);
         const QPoint c = r.center() + (down ? QPoint(1, 1) : QPoint());
         QPolygon arrow;

@@ -42,9 +42,9 @@ NumberBox::NumberBox(QWidget* parent, int maxLength)
     : QLineEdit(parent), digits_(new DigitsValidator(this))
 {
     setValidator(digits_);
-    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
-        digits_->allowedBlanks = std::min(digits_->allowedBlanks, leadingBlanks(text));
-    });
+    // The blanks the text holds now are the most a change may leave.
+    connect(this, &QLineEdit::textChanged, this,
+            [this](const QString& text) { digits_->allowedBlanks = leadingBlanks(text); });
     setMaxLength(maxLength);
     setFrame(false);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -58,9 +58,7 @@ NumberBox::NumberBox(QWidget* parent, int maxLength)
 
 void NumberBox::setNumber(int value)
 {
-    const QString text = numberText(value);
-    digits_->allowedBlanks = leadingBlanks(text);
-    setText(text);
+    setText(numberText(value));
 }
 
 int NumberBox::number() const { return readNumber(text()); }

@@ -179,7 +179,7 @@ void Monitors::setLabel(int index, const QString& text)
     info->Label1->repaint();
 }
 
-Monitors& Monitor0()
+Monitors& TheMonitors()
 {
     static Monitors monitors;
     return monitors;
@@ -384,7 +384,13 @@ About1::About1(MainFrame& main)
     placeFrom(main, 2505, 1650);
     setWindowIcon(icon(main.params().icon));
     showPicture(addImage(this, 120, 180), iconImage(main.params().icon));
-    addLabel(this, main.params().title, 750, 210, 24, vbColor(Yellow));
+    Label1 = addLabel(this, main.params().title, 750, 210, 24, vbColor(Yellow));
+    // The longer titles would run off the window at 24 point: they get just small
+    // enough a size to fit.
+    for (double points = 24; Label1->geometry().right() >= width() - tw(120); points -= 0.75) {
+        Label1->setFont(gothicFont(points));
+        Label1->adjustSize();
+    }
     addLabel(this, QStringLiteral("Version 3.1"), 1500, 810, 18, vbColor(Yellow), true);
     Command1 = addButton(this, QStringLiteral("了解"), 1590, main.params().aboutButtonTop, 1695,
                          465, 12);

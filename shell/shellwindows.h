@@ -85,7 +85,7 @@ private:
 };
 
 // The program's monitor windows.
-Monitors& Monitor0();
+Monitors& TheMonitors();
 
 // ---- Results ----
 
@@ -144,6 +144,7 @@ class About1 : public ShellDialog {
 public:
     explicit About1(MainFrame& main);
 
+    QLabel* Label1 = nullptr;
     QPushButton* Command1 = nullptr;
 };
 
