@@ -169,14 +169,14 @@ void TableWindow::showMember() { showMember0(main_); }
 
 void TableWindow::showResult() { showResult0(main_); }
 
-void TableWindow::ShowMonitors() { Monitor0().ShowMonitors(main_); }
+void TableWindow::ShowMonitors() { TheMonitors().ShowMonitors(main_); }
 
-void TableWindow::CloseMonitors() { Monitor0().CloseMonitors(); }
+void TableWindow::CloseMonitors() { TheMonitors().CloseMonitors(); }
 
 void TableWindow::setMonitor(int monitorIndex, const std::string& caption, const std::string* label)
 {
-    if (label) Monitor0().setLabel(monitorIndex, QString::fromStdString(*label));
-    Monitor0().setCaption(monitorIndex, QString::fromStdString(caption));
+    if (label) TheMonitors().setLabel(monitorIndex, QString::fromStdString(*label));
+    TheMonitors().setCaption(monitorIndex, QString::fromStdString(caption));
 }
 
 void TableWindow::setGameRunning(bool running) { main_.setGameRunning(running); }

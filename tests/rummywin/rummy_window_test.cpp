@@ -75,7 +75,7 @@ private:
         }
         if (modal) return;
 
-        if (Info0* monitor = Monitor0().window(0)) {
+        if (Info0* monitor = TheMonitors().window(0)) {
             lastMonitorCaption = monitor->windowTitle();
             if (lastMonitorCaption.startsWith(QStringLiteral("相手情報モニタ："))) monitorCaptionSeen = true;
         }
@@ -222,7 +222,7 @@ TEST_F(RummyWindowTest, AWholeGameByClicksFromF2ToTheResults)
     for (CardView* view : table.Image2) EXPECT_FALSE(view->isVisible());
     EXPECT_FALSE(table.Panel3D1->isVisible());
     EXPECT_TRUE(table.Panel3D2->caption().isEmpty());
-    EXPECT_EQ(Monitor0().window(0), nullptr);
+    EXPECT_EQ(TheMonitors().window(0), nullptr);
 }
 
 TEST_F(RummyWindowTest, AbortAnsweredYesDuringTheHumansTurnEndsWithoutResultsOrCounting)
