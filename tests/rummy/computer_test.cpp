@@ -54,45 +54,31 @@ TEST(GetNeedless, RemovingASetCardBreaksASetOfThree)
     EXPECT_EQ(a.CardKind[3], 2);
 }
 
-TEST(GetNeedless, BreakingARunRechecksTheRest)
+TEST(GetNeedless, BrokenRunKeepsOnlyWhatStillFits)
 {
-    // Run length 2: hearts 2-6 lose their lowest card; 3-4-5-6 still make a run.
-    Analysis a;
-    const Cards run{"2H", "3H", "4H", "5H", "6H", "QC", "QD", "QS"};
-    EXPECT_EQ(needless(a, run, 0, 0, 2), 0);
-    for (int x = 1; x <= 4; ++x) {
-        EXPECT_EQ(a.SeqCode[x], 84) << x;
-        EXPECT_EQ(a.CardKind[x], 2) << x;
+    const struct {
+        const char* what;
+        Cards cards;
+        int16_t ruleNumber;
+        std::vector<int> rest; // positions left from the broken run
+        int16_t code;          // their SeqCode afterwards
+        int16_t kind;          // their CardKind afterwards
+    } cases[] = {
+        {"hearts 2-6 lose the two; 3-6 still make a run", {"2H", "3H", "4H", "5H", "6H", "QC", "QD", "QS"}, 2, {1, 2, 3, 4}, 84, 2},
+        // The re-check sees sevens: 3-4-5 is a run and the seven alone still fits.
+        {"clubs 3-7 lose the six", {"6C", "3C", "4C", "5C", "7C", "KD", "KH", "KS"}, 3, {1, 2, 3, 4}, 4, 2},
+        {"hearts 4-6 lose the five; 4 and 6 do not follow on", {"5H", "4H", "6H", "QC", "QD", "QS", "9S", "10S"}, 2, {1, 2}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        Analysis a;
+        EXPECT_EQ(needless(a, c.cards, 0, 0, c.ruleNumber), 0) << c.what;
+        EXPECT_EQ(a.SeqCode[0], 0) << c.what;
+        EXPECT_EQ(a.CardKind[0], 0) << c.what;
+        for (int x : c.rest) {
+            EXPECT_EQ(a.SeqCode[x], c.code) << c.what << " " << x;
+            EXPECT_EQ(a.CardKind[x], c.kind) << c.what << " " << x;
+        }
     }
-    EXPECT_EQ(a.SeqCode[0], 0);
-    EXPECT_EQ(a.CardKind[0], 0);
-}
-
-TEST(GetNeedless, SevenOfABrokenRunStillFits)
-{
-    // The six of clubs goes from the run 3-7: 3-4-5 is still a run and the seven,
-    // left alone, still fits, so the four keep their (shortened) run.
-    Analysis a;
-    const Cards cards{"6C", "3C", "4C", "5C", "7C", "KD", "KH", "KS"};
-    EXPECT_EQ(needless(a, cards, 0, 0, 3), 0);
-    for (int x = 1; x <= 4; ++x) {
-        EXPECT_EQ(a.SeqCode[x], 4) << x;
-        EXPECT_EQ(a.CardKind[x], 2) << x;
-    }
-}
-
-TEST(GetNeedless, FailedRecheckClearsTheCollectedCards)
-{
-    // The first candidate 5H is in the run 4-5-6 and alone of its rank otherwise: the
-    // rest 4H, 6H are not consecutive, so both lose their run.
-    Analysis a;
-    const Cards cards{"5H", "4H", "6H", "QC", "QD", "QS", "9S", "10S"};
-    const int16_t g = needless(a, cards, 0, 0, 2);
-    EXPECT_EQ(g, 0);
-    EXPECT_EQ(a.SeqCode[1], 0);
-    EXPECT_EQ(a.SeqCode[2], 0);
-    EXPECT_EQ(a.CardKind[1], 0);
-    EXPECT_EQ(a.CardKind[2], 0);
 }
 
 struct LayCase {

@@ -49,6 +49,15 @@ protected:
         game.TurnStep = 0;
     }
 
+    // The claim window: the human takes the discard.
+    void takeDiscard()
+    {
+        game.StockOpen = 0;
+        game.TurnStep = 0;
+        game.Image2_MouseDown(0, Left);
+        ASSERT_EQ(game.TurnStep, 1);
+    }
+
     void raise(const std::vector<int>& indices)
     {
         for (int k : indices) game.Picture1_MouseDown(k, Left);
@@ -114,9 +123,7 @@ TEST_F(HumanTurn, ClaimWindowRefusesTheStockAndUnfitDiscards)
 TEST_F(HumanTurn, TakenDiscardStandsRaisedAndLocked)
 {
     hand({"KS", "KD", "9C", "6H", "5S", "3C", "AD"}, 0, "KC");
-    claimWindow();
-    game.Image2_MouseDown(0, Left);
-    ASSERT_EQ(game.TurnStep, 1);
+    ASSERT_NO_FATAL_FAILURE(takeDiscard());
     EXPECT_EQ(game.TakenLock, -1);
     EXPECT_EQ(game.DrawPos, 7 * n());
     EXPECT_TRUE(isRaised(7));
@@ -136,9 +143,7 @@ TEST_F(HumanTurn, TakenDiscardStandsRaisedAndLocked)
 TEST_F(HumanTurn, ATakenSevenMayGoDownAlone)
 {
     hand({"KS", "KD", "9C", "6H", "5S", "3C", "AD"}, 0, "7C");
-    claimWindow();
-    game.Image2_MouseDown(0, Left);
-    ASSERT_EQ(game.TurnStep, 1);
+    ASSERT_NO_FATAL_FAILURE(takeDiscard());
     game.Picture1_MouseDown(0, Right);
     EXPECT_EQ(game.TurnStep, 2);
     EXPECT_EQ(game.MeldCount[0], 1);

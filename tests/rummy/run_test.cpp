@@ -270,37 +270,41 @@ TEST_F(GameRun, HumanMayClaimAfterTheSeventhMeldBeforeTheResults)
 
 TEST_F(GameRun, ClaimAfterTheLastStockCard)
 {
-    // Seat 1 draws the last stock card and discards 2S, which seat 3 may take.
-    std::vector<Hand> hands = fourSeats;
-    hands[3] = {"2C", "2D", "9C", "9D", "8C", "8D", "5H"};
-    for (uint64_t seed = 1; seed <= 10; ++seed) {
+    // The human draws 6H from cell 50 and discards it; seat 1 draws the last stock
+    // card 2S and discards it.
+    auto lastStockCards = [this](const std::vector<Hand>& hands) {
         log.clear();
-        screen.results = 0;
-        rng.seed(seed);
         table(hands, "4D", {});
         game.StockPos = 50;
         common.CardSlot[50] = card("6H");
         common.CardSlot[51] = card("2S");
+    };
+
+    // Seat 3 may take 2S, but a computer claim is not played: the stock test ends the
+    // game first.
+    std::vector<Hand> seatThreeTakes = fourSeats;
+    seatThreeTakes[3] = {"2C", "2D", "9C", "9D", "8C", "8D", "5H"};
+    int claimed = 0;
+    for (uint64_t seed = 1; seed <= 10; ++seed) {
+        rng.seed(seed);
+        lastStockCards(seatThreeTakes);
         game.PlayGame();
-        // A computer claim is not played: the stock test ends the game first.
         EXPECT_EQ(turns(), (std::vector<std::string>{"T0", "T1"}));
         EXPECT_EQ(game.StockPos, 52);
-        EXPECT_EQ(screen.results, 1);
+        claimed += log.back() != "W"; // seat 3 claimed before the human's window
     }
+    EXPECT_GT(claimed, 0);
+    EXPECT_EQ(screen.results, 10);
 
     // A human claim in that claim phase is played.
     std::vector<Hand> humanTakes = fourSeats;
     humanTakes[0] = {"2C", "2D", "9H", "KH", "QH", "6C", "5D"};
-    log.clear();
-    table(humanTakes, "4D", {});
-    game.StockPos = 50;
-    common.CardSlot[50] = card("6H");
-    common.CardSlot[51] = card("2S");
+    lastStockCards(humanTakes);
     claimWith("2S", {"2C", "2D"}, "9H");
     game.PlayGame();
     EXPECT_EQ(game.MeldCount[0], 3);
     EXPECT_EQ(common.CardSlot[28], card("9H"));
-    EXPECT_EQ(screen.results, 2);
+    EXPECT_EQ(screen.results, 11);
 }
 
 TEST_F(GameRun, StartCommandSetsUpAndRestores)
