@@ -14,6 +14,7 @@ void RummyGame::ComTurn(int16_t iMan, int16_t fClaim)
 
     Image1 = {FaceSet::Normal, common_.SeatFace[iMan - 1]};
     if (fClaim == 1) {
+        screen_.refresh();
         screen_.WaitTime(2);
         say("とーった！");
         Image2[0].Visible = false;

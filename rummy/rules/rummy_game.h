@@ -101,8 +101,6 @@ public:
     FaceImage Image1;
     std::string Panel3D2; // status panel caption, lines separated by "\r"
 
-    Common& common() const { return common_; }
-
 private:
     int16_t discardCell() const { return static_cast<int16_t>(7 * common_.Config.PlayerCount); }
     void say(const std::string& caption);

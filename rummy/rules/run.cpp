@@ -8,7 +8,12 @@ namespace marrowby::rummy {
 namespace {
 
 // A number in a text: a leading blank when not negative.
-std::string str(int n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
+std::string str(int n)
+{
+    std::string text = std::to_string(n);
+    if (n >= 0) text.insert(text.begin(), ' ');
+    return text;
+}
 
 } // namespace
 
