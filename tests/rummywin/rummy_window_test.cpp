@@ -120,7 +120,7 @@ private:
     // Raises three cards of one rank, or three sevens-free run cards, when the hand has them.
     void raiseAMeld(RummyGame& g)
     {
-        const Common& c = table_.game().common();
+        const Common& c = table_.frame().common();
         const int m = g.MeldCount[0];
         std::vector<int> pictures;
         for (int i = m; i < 7; ++i) pictures.push_back(i);
