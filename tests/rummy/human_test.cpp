@@ -171,6 +171,7 @@ TEST_F(HumanTurn, CheckSelect)
         {"three fives and a seven, one meld a turn", {"5C", "5D", "5H", "7S", "KS", "3C", "AD"}, 0, "2H", {0, 1, 2, 3}, 0, 0, 0},
         {"three fives and a seven, several melds", {"5C", "5D", "5H", "7S", "KS", "3C", "AD"}, 0, "2H", {0, 1, 2, 3}, 0, -1, -1},
         {"two sevens are one meld", {"7C", "7D", "5H", "8S", "KS", "3C", "AD"}, 0, "2H", {0, 1}, 0, 0, -1},
+        {"two sevens, several melds", {"7C", "7D", "5H", "8S", "KS", "3C", "AD"}, 0, "2H", {0, 1}, 0, -1, -1},
         {"a single card without RuleFlag1", {"4H", "5H", "6H", "8S", "KS", "3C", "AD"}, 3, "3H", {7}, 0, 0, 0},
         {"a single card joining a meld with RuleFlag1", {"4H", "5H", "6H", "8S", "KS", "3C", "AD"}, 3, "3H", {7}, -1, 0, -1},
         {"a single card fitting nothing with RuleFlag1", {"4H", "5H", "6H", "8S", "KS", "3C", "AD"}, 3, "9D", {7}, -1, 0, 0},
@@ -308,6 +309,46 @@ TEST_F(HumanTurn, NoChoiceNoDiscardButSevenMeldsEndTheGame)
     game.Picture1_MouseDown(0, Right);
     EXPECT_EQ(game.TurnStep, 3);
     EXPECT_EQ(common.CardSlot[7 * n()], card("KD"));
+}
+
+TEST_F(HumanTurn, SixMeldedAndTheLastHandCardLaidLeavesTheEighthToDiscard)
+{
+    hand({"2C", "3C", "4C", "5C", "6C", "8C", "7D"}, 6, "QC", "KH");
+    ownTurn();
+    game.Image2_MouseDown(1, Left);
+    raise({6});
+    game.Picture1_MouseDown(0, Right);
+    ASSERT_EQ(game.TurnStep, 2);
+    EXPECT_EQ(game.MeldCount[0], 7);
+    EXPECT_EQ(common.CardSlot[6], card("7D"));
+    EXPECT_EQ(common.CardSlot[game.DrawPos], card("KH"));
+    EXPECT_EQ(game.Picture1[7].Picture, card("KH") + 1);
+    EXPECT_EQ(game.Picture1[7].Left, 7935);
+    raise({5, 6}); // melded cards stay as they are
+    EXPECT_EQ(game.LiftIndex, -1);
+    raise({7});
+    game.Picture1_MouseDown(2, Right);
+    EXPECT_EQ(game.TurnStep, 3);
+    EXPECT_EQ(common.CardSlot[7 * n()], card("KH"));
+    EXPECT_EQ(game.GameOver, -1);
+}
+
+TEST_F(HumanTurn, DiscardingTheEighthCardAfterATakeLeavesItOnTheDiscardPlace)
+{
+    hand({"KS", "KD", "9C", "6H", "5S", "3C", "AD"}, 0, "KC");
+    ASSERT_NO_FATAL_FAILURE(takeDiscard());
+    raise({0, 1});
+    game.Picture1_MouseDown(0, Right);
+    ASSERT_EQ(game.TurnStep, 2);
+    // The last rest card now stands in the eighth place, in the discard place's cell.
+    ASSERT_EQ(game.DrawPos, 7 * n());
+    EXPECT_EQ(common.CardSlot[game.DrawPos], card("AD"));
+    raise({7});
+    game.Picture1_MouseDown(0, Right);
+    EXPECT_EQ(game.TurnStep, 3);
+    EXPECT_EQ(common.CardSlot[7 * n()], card("AD"));
+    EXPECT_EQ(game.Image2[0].Picture, card("AD") + 1);
+    EXPECT_TRUE(game.Image2[0].Visible);
 }
 
 TEST_F(HumanTurn, MeldedCardsCannotBeLowered)

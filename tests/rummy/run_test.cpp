@@ -334,6 +334,50 @@ TEST_F(GameRun, StartCommandSetsUpAndRestores)
     EXPECT_EQ(screen.results, 1);
 }
 
+TEST_F(GameRun, StartClearsTheMeldsOfEverySeatAndOneColumnMore)
+{
+    common.Config.PlayerCount = 3;
+    for (int s = 0; s <= 4; ++s) {
+        game.MeldCount[s] = 5;
+        for (auto& slot : game.MeldCard) slot[s] = 9;
+    }
+    bool checked = false;
+    screen.onTurnStart = [&] {
+        if (checked) return;
+        checked = true;
+        for (int s = 0; s <= 3; ++s) {
+            EXPECT_EQ(game.MeldCount[s], 0) << s;
+            for (const auto& slot : game.MeldCard) EXPECT_EQ(slot[s], 0) << s;
+        }
+        EXPECT_EQ(game.MeldCount[4], 5);
+        game.AbortConfirmed();
+    };
+    game.MENU_START_Click();
+    EXPECT_TRUE(checked);
+}
+
+TEST_F(GameRun, ClaimWindowKeepsTheComputersMessageAndResultsShowNoFace)
+{
+    table(fourSeats, "4D", fourStock);
+    std::vector<std::string> windowCaptions;
+    std::vector<std::string> turnFaces;
+    screen.onWait = [&](int16_t n) {
+        if (n != 100) return;
+        windowCaptions.push_back(game.Panel3D1.Caption);
+        EXPECT_EQ(game.Image1.Set, FaceSet::Normal);
+    };
+    screen.onTurnStart = [&] {
+        turnFaces.push_back(game.Image1.Set == FaceSet::None ? "none" : "face");
+        if (turnFaces.size() == 4) game.GameOver = -1; // end the game during seat 3's turn
+    };
+    game.PlayGame();
+    EXPECT_EQ(windowCaptions, (std::vector<std::string>{"私の番です。", "私の番です。", "私の番です。"}));
+    EXPECT_EQ(turnFaces, (std::vector<std::string>{"none", "face", "face", "face"}));
+    EXPECT_EQ(screen.results, 1);
+    EXPECT_EQ(game.Panel3D1.Caption, "結果発表！！");
+    EXPECT_EQ(game.Image1.Set, FaceSet::None);
+}
+
 TEST_F(GameRun, OutOfRangeSettingsAreClampedBeforeUse)
 {
     const struct {

@@ -1,5 +1,6 @@
 #include "table_fixture.h"
 
+#include <array>
 #include <numeric>
 #include <vector>
 
@@ -71,6 +72,60 @@ TEST_F(TableTest, AnimationsFallAndZoomWithTheirWaits)
     EXPECT_EQ(widths.front(), 200);
     EXPECT_EQ(widths.back(), 2600);
     EXPECT_EQ(game.Panel3D1.Width, 2800);
+}
+
+TEST_F(TableTest, AnimatedDealDropsEachCardAsABackWithItsSound)
+{
+    common.Config.SimpleView = 0;
+    std::iota(common.DeckOrder.begin(), common.DeckOrder.begin() + 52, CardCode{0});
+    // At every wait: the card being dealt (one sound per card so far), its place and picture.
+    std::vector<std::array<int, 4>> falls;
+    screen.onWait = [&](int16_t n) {
+        EXPECT_EQ(n, 1);
+        const int i = screen.effects[1] - 1;
+        ASSERT_GE(i, 0);
+        const CardPicture& p = game.Picture1[i];
+        EXPECT_TRUE(p.Visible);
+        for (int other = 0; other < 7; ++other) {
+            if (other == i || !game.Picture1[other].Visible) continue;
+            EXPECT_GT(p.ZOrder, game.Picture1[other].ZOrder); // brought to the front
+        }
+        falls.push_back({i, p.Left, p.Top, p.Picture});
+    };
+    game.DealCard();
+    std::vector<std::array<int, 4>> expected;
+    for (int i = 0; i < 7; ++i)
+        for (int k = 1; k <= 4; ++k) expected.push_back({i, 90 + 1095 * i, 1000 * k, 0});
+    EXPECT_EQ(falls, expected);
+    EXPECT_EQ(screen.effects[1], 7);
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(game.Picture1[i].Top, HandTop);
+        EXPECT_EQ(game.Picture1[i].Picture, i + 1); // face up once landed
+    }
+}
+
+TEST_F(TableTest, PanelZoomGrowsAboutItsCentreStepByStep)
+{
+    common.Config.SimpleView = 0;
+    game.Panel3D1.Caption = "old";
+    game.Image1 = {FaceSet::Normal, 3};
+    std::vector<std::array<int, 4>> steps;
+    screen.onWait = [&](int16_t n) {
+        EXPECT_EQ(n, 1);
+        EXPECT_TRUE(game.Panel3D1.Visible);
+        EXPECT_EQ(game.Panel3D1.Caption, "");
+        EXPECT_EQ(game.Image1.Set, FaceSet::None);
+        EXPECT_EQ(game.Panel3D1.FontSize, 9.75); // the font changes only after the zoom
+        steps.push_back({game.Panel3D1.Left, game.Panel3D1.Top, game.Panel3D1.Width, game.Panel3D1.Height});
+    };
+    game.OpenPanel();
+    std::vector<std::array<int, 4>> expected;
+    for (int i = 1; i <= 13; ++i) expected.push_back({1610 - 100 * i, 3140 - 100 * i, 200 * i, 200 * i});
+    EXPECT_EQ(steps, expected);
+    EXPECT_EQ((std::array<int, 4>{game.Panel3D1.Left, game.Panel3D1.Top, game.Panel3D1.Width, game.Panel3D1.Height}),
+              (std::array<int, 4>{210, 1740, 2800, 2800}));
+    EXPECT_EQ(game.Panel3D1.FontSize, 10);
+    EXPECT_EQ(screen.effects[1], 0);
 }
 
 TEST_F(TableTest, SortHandSortsUnmeldedCardsByFallingRank)
