@@ -95,6 +95,9 @@ void RummyGame::PlayGame()
         if (AbortGame == -1) return;
         d = next;
     }
+    // A claim window may have left the draw armed; the cards take no input from here
+    // on, neither during the results nor in the next game's deal.
+    TurnStep = -1;
     RankPlayer();
     OpenPanel();
     say("結果発表！！");

@@ -307,6 +307,35 @@ TEST_F(GameRun, ClaimAfterTheLastStockCard)
     EXPECT_EQ(screen.results, 11);
 }
 
+TEST_F(GameRun, CardsTakeNoInputWhileTheResultsAreAnnounced)
+{
+    // The game ends after the human's claim window, in which the human let seat 1's
+    // last discard 2S pass; its two twos would take it.
+    common.Config.SimpleView = 0;
+    std::vector<Hand> hands = fourSeats;
+    hands[0] = {"2C", "2D", "9H", "KH", "QH", "6C", "5D"};
+    table(hands, "4D", {});
+    game.StockPos = 50;
+    common.CardSlot[50] = card("6H");
+    common.CardSlot[51] = card("2S");
+    int clicks = 0;
+    screen.onWait = [&](int16_t n) {
+        if (n != 1 || game.GameOver != -1 || !game.Panel3D1.Caption.empty()) return;
+        ++clicks; // the results' panel is opening
+        game.Image2_MouseDown(0, Left);
+        game.Picture1_MouseDown(0, Left);
+        game.Picture1_MouseDown(0, Right);
+    };
+    game.PlayGame();
+    EXPECT_GT(clicks, 0);
+    EXPECT_EQ(common.CardSlot[28], card("2S"));
+    EXPECT_TRUE(game.Image2[0].Visible);
+    EXPECT_FALSE(game.Picture1[7].Visible);
+    EXPECT_EQ(game.Picture1[0].Top, HandTop);
+    EXPECT_EQ(game.MeldCount[0], 0);
+    EXPECT_EQ(screen.results, 1);
+}
+
 TEST_F(GameRun, StartCommandSetsUpAndRestores)
 {
     ConfigRecord& config = common.Config;
