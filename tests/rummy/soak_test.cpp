@@ -72,7 +72,7 @@ TEST_F(Soak, EveryRuleCombinationPlaysToTheEnd)
                         const bool ended = screen.results == before + 1;
                         ++games;
                         results += ended;
-                        stuck = screen.human.stuckTurns;
+                        stuck += screen.human.stuckTurns;
                         if (ended) checkTable(); // the final table
                         else ASSERT_GT(screen.human.stuckTurns, 0) << "aborted without reason";
                     }
