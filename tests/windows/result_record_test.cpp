@@ -228,6 +228,25 @@ TEST_F(Record0Test, NameIsCutAfterTwentyUnitsAndTheButtonStoresToo)
     });
 }
 
+TEST_F(Record0Test, TheBoxKeepsItsTextWithinOneOpeningAndAnEmptyTextGivesAnEmptyName)
+{
+    common.Config.Score = {padUserName(u"名前"), 5, 1, 1, 1, 2};
+    runRecord(*main, [&](Record0& record) {
+        QTest::mouseClick(record.Command1[1], Qt::LeftButton);
+        type(record.Text1, QStringLiteral("太郎"));
+        QTest::keyClick(record.Text1, Qt::Key_Return);
+        QTest::mouseClick(record.Command1[1], Qt::LeftButton);
+        EXPECT_EQ(record.Text1->text(), QStringLiteral("太郎")) << "kept for the second use";
+        EXPECT_EQ(record.Panel3D2[0]->caption(), QString()) << "the new record has no name";
+
+        record.Text1->clear();
+        QTest::mouseClick(record.Command1[2], Qt::LeftButton);
+        EXPECT_EQ(common.Config.Score.UserName, padUserName(u""));
+        EXPECT_EQ(record.Panel3D2[0]->caption(), QString());
+        EXPECT_FALSE(record.Command1[2]->isVisible());
+    });
+}
+
 TEST_F(Record0Test, NewThenCloseLeavesAnEmptyRecordAndEscapeDoesNothing)
 {
     common.Config.Score = {padUserName(u"名前"), 5, 1, 1, 1, 2};
