@@ -336,8 +336,10 @@ void Record0::ShowRecord()
                                score.ThirdCount, score.LowerCount};
     for (int i = 0; i < 5; ++i) Panel3D2[1 + i]->setCaption(countText(counts[i]));
     for (int i = 0; i < 4; ++i) {
+        // The quotient and the product in double, only the result kept as single:
+        // in single arithmetic 21 of 160 would read 13.12 instead of 13.13.
         const float percent =
-            score.PlayCount > 0 ? float(counts[1 + i]) / float(score.PlayCount) * 100.0f : 0.0f;
+            score.PlayCount > 0 ? float(double(counts[1 + i]) / score.PlayCount * 100.0) : 0.0f;
         Panel3D2[6 + i]->setCaption(percentText(percent));
     }
 }

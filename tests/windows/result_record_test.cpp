@@ -169,7 +169,11 @@ TEST_F(Record0Test, ShowsCountsAndPercentages)
         {{12, 12, 0, 0, 0},
          {" 12 ", " 12 ", " 0 ", " 0 ", " 0 ", "100.00 ", "0.00 ", "0.00 ", "0.00 "}},
         {{7, 1, 2, 3, 1},
-         {" 7 ", " 1 ", " 2 ", " 3 ", " 1 ", "14.29 ", "28.57 ", "42.86 ", "14.29 "}}};
+         {" 7 ", " 1 ", " 2 ", " 3 ", " 1 ", "14.29 ", "28.57 ", "42.86 ", "14.29 "}},
+        {{3, 2, 1, 0, 0}, {" 3 ", " 2 ", " 1 ", " 0 ", " 0 ", "66.67 ", "33.33 ", "0.00 ", "0.00 "}},
+        // Exact halves of a hundredth round up: 21 of 160 is 13.125.
+        {{160, 21, 47, 89, 3},
+         {" 160 ", " 21 ", " 47 ", " 89 ", " 3 ", "13.13 ", "29.38 ", "55.63 ", "1.88 "}}};
     common.Config.Score.UserName = padUserName(u"  山田 太郎 ");
     for (const Case& c : cases) {
         ScoreRecord& s = common.Config.Score;
@@ -221,6 +225,25 @@ TEST_F(Record0Test, NameIsCutAfterTwentyUnitsAndTheButtonStoresToo)
         QTest::mouseClick(record.Command1[2], Qt::LeftButton);
         EXPECT_EQ(common.Config.Score.UserName,
                   padUserName(u"あいうえおかきくけこさしすせそたちつてと"));
+    });
+}
+
+TEST_F(Record0Test, TheBoxKeepsItsTextWithinOneOpeningAndAnEmptyTextGivesAnEmptyName)
+{
+    common.Config.Score = {padUserName(u"名前"), 5, 1, 1, 1, 2};
+    runRecord(*main, [&](Record0& record) {
+        QTest::mouseClick(record.Command1[1], Qt::LeftButton);
+        type(record.Text1, QStringLiteral("太郎"));
+        QTest::keyClick(record.Text1, Qt::Key_Return);
+        QTest::mouseClick(record.Command1[1], Qt::LeftButton);
+        EXPECT_EQ(record.Text1->text(), QStringLiteral("太郎")) << "kept for the second use";
+        EXPECT_EQ(record.Panel3D2[0]->caption(), QString()) << "the new record has no name";
+
+        record.Text1->clear();
+        QTest::mouseClick(record.Command1[2], Qt::LeftButton);
+        EXPECT_EQ(common.Config.Score.UserName, padUserName(u""));
+        EXPECT_EQ(record.Panel3D2[0]->caption(), QString());
+        EXPECT_FALSE(record.Command1[2]->isVisible());
     });
 }
 
