@@ -1,8 +1,9 @@
 #include "platform.h"
 
+#include <QAbstractButton>
 #include <QDir>
+#include <QIcon>
 #include <QMessageBox>
-#include <QPushButton>
 
 #include <cstdio>
 #include <cstdlib>
@@ -59,15 +60,21 @@ MsgAnswer messageBox(QWidget* parent, const QString& text, const QString& captio
 
     QMessageBox box(icon == MsgIcon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon,
                     caption, text, QMessageBox::NoButton, parent);
+    // Some desktop styles put pictures on dialog buttons; a message box has plain ones.
+    auto plainButton = [&box](QMessageBox::StandardButton which, const QString& label) {
+        QAbstractButton* button = box.button(which);
+        button->setText(label);
+        button->setIcon(QIcon());
+    };
     if (buttons == MsgButtons::Ok) {
         box.setStandardButtons(QMessageBox::Ok);
-        box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+        plainButton(QMessageBox::Ok, QStringLiteral("OK"));
         box.exec();
         return MsgAnswer::Ok;
     }
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("はい(&Y)"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("いいえ(&N)"));
+    plainButton(QMessageBox::Yes, QStringLiteral("はい(&Y)"));
+    plainButton(QMessageBox::No, QStringLiteral("いいえ(&N)"));
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
