@@ -55,24 +55,19 @@ TableWindow::TableWindow(MainFrame& main, Rng& rng)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(twRect(210, 240, 480, 480));
 
-    for (int i = 0; i < 8; ++i) {
-        Picture1[i] = new CardView(table, [this, i](int button) {
-            game_.Picture1_MouseDown(i, button);
+    // A hidden card picture whose presses go to the rules' handler for its control array.
+    auto card = [this, table](const char* name, int i, void (RummyGame::*handler)(int, int)) {
+        auto* view = new CardView(table, [this, handler, i](int button) {
+            (game_.*handler)(i, button);
             afterInput();
         });
-        Picture1[i]->setObjectName(QStringLiteral("Picture1_%1").arg(i));
-        Picture1[i]->resize(tw(CardWidth), tw(CardHeight));
-        Picture1[i]->hide();
-    }
-    for (int i = 0; i < 4; ++i) {
-        Image2[i] = new CardView(table, [this, i](int button) {
-            game_.Image2_MouseDown(i, button);
-            afterInput();
-        });
-        Image2[i]->setObjectName(QStringLiteral("Image2_%1").arg(i));
-        Image2[i]->resize(tw(CardWidth), tw(CardHeight));
-        Image2[i]->hide();
-    }
+        view->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i));
+        view->resize(tw(CardWidth), tw(CardHeight));
+        view->hide();
+        return view;
+    };
+    for (int i = 0; i < 8; ++i) Picture1[i] = card("Picture1", i, &RummyGame::Picture1_MouseDown);
+    for (int i = 0; i < 4; ++i) Image2[i] = card("Image2", i, &RummyGame::Image2_MouseDown);
 
     // The game runs after the command's key or click has been handled to its end, so that
     // the keys of the menu (F3 above all) work from inside the running game.
