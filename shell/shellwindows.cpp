@@ -21,8 +21,7 @@ namespace {
 
 constexpr uint32_t Black = 0x00000000;
 constexpr uint32_t Yellow = 0x0000FFFF;
-// A secondary window's border and caption bar around its client area.
-constexpr int WindowFrameTwips = 90;
+// A secondary window's caption bar above its client area (its border is the main window's).
 constexpr int WindowCaptionTwips = 285;
 
 // A 480 x 480 twip picture.
@@ -122,8 +121,8 @@ Info0::Info0(QWidget* parent, int16_t face)
 
 QPoint monitorPlace(int index, int mainLeft, int mainTop, int mainWidth, int screenWidth)
 {
-    const int width = InfoWidthTwips + WindowFrameTwips;
-    const int height = InfoHeightTwips + WindowFrameTwips + WindowCaptionTwips;
+    const int width = InfoWidthTwips + FrameTwips;
+    const int height = InfoHeightTwips + FrameTwips + WindowCaptionTwips;
     const int left = mainWidth + width > screenWidth ? mainLeft + mainWidth - width
                                                      : mainLeft + mainWidth;
     return QPoint(left, mainTop + height * index);

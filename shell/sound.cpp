@@ -1,6 +1,6 @@
 #include "sound.h"
 
-#include "common.h"
+#include "config.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -41,8 +41,6 @@ void PlayEffect(const int16_t& n, const ConfigRecord& config)
     if (!config.soundOn()) return;
     playSoundFile(effectFileName(n));
 }
-
-void PlayEffect(const int16_t& n) { PlayEffect(n, Common0().Config); }
 
 void playSoundFile(const QString& bareName)
 {

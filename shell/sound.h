@@ -15,8 +15,6 @@ QString effectFileName(int16_t n);
 
 // Plays effect n when the configuration's SoundOn is -1; returns at once.
 void PlayEffect(const int16_t& n, const ConfigRecord& config);
-// The same with the program's own configuration.
-void PlayEffect(const int16_t& n);
 
 // The sound layer: finds a bare file name in the current directory, then in the
 // program's directory; a missing or unplayable file plays nothing.

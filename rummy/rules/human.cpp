@@ -13,32 +13,27 @@ void RummyGame::Image2_MouseDown(int index, int button)
 {
     if (TurnStep != 0 || button != 1) return;
     const int16_t pile = discardCell();
-    CardPicture& eighth = Picture1[7];
+    // The drawn card shows on the eighth picture, lowered or raised.
+    auto drawEighth = [this](int16_t cell, int top) {
+        screen_.PlayEffect(1);
+        DrawPos = cell;
+        showFace(Picture1[7], common_.CardSlot[cell]);
+        Picture1[7].Top = top;
+        Picture1[7].Visible = true;
+    };
     if (FirstDraw == -1) {
         // The first draw of a game always takes the up-card.
-        screen_.PlayEffect(1);
-        DrawPos = pile;
-        showFace(eighth, common_.CardSlot[pile]);
-        eighth.Top = HandTop;
-        eighth.Visible = true;
+        drawEighth(pile, HandTop);
         Image2[0].Visible = false;
         FirstDraw = 0;
         TakenLock = 0;
     } else if (index != 0) {
         if (StockOpen == 0) return;
-        screen_.PlayEffect(1);
-        DrawPos = StockPos++;
-        showFace(eighth, common_.CardSlot[DrawPos]);
-        eighth.Top = HandTop;
-        eighth.Visible = true;
+        drawEighth(StockPos++, HandTop);
         TakenLock = 0;
     } else {
         if (CheckTake(0) != -1) return;
-        screen_.PlayEffect(1);
-        DrawPos = pile;
-        showFace(eighth, common_.CardSlot[pile]);
-        eighth.Top = RaisedTop; // a taken card must go down this turn
-        eighth.Visible = true;
+        drawEighth(pile, RaisedTop); // a taken card must go down this turn
         Image2[0].Visible = false;
         TakenLock = -1;
     }

@@ -4,12 +4,6 @@
 
 namespace marrowby {
 
-Common& Common0()
-{
-    static Common instance;
-    return instance;
-}
-
 namespace {
 uint64_t systemClock()
 {
