@@ -1,6 +1,6 @@
 // Whole headless rummy games per second: four players, the scripted human, every
 // animation and monitor update run (with waits that take no time).
-#include "harness.h"
+#include "rummy/harness/harness.h"
 
 #include <chrono>
 #include <cstdio>

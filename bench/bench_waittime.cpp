@@ -1,5 +1,5 @@
 // Measures WaitTime: error of short and long waits, and CPU used while waiting.
-#include "pacing.h"
+#include "shell/pacing.h"
 
 #include <QApplication>
 

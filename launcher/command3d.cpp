@@ -1,6 +1,6 @@
-#include "command3d.h"
+#include "launcher/command3d.h"
 
-#include "platform.h"
+#include "shell/platform.h"
 
 #include <QPainter>
 #include <qdrawutil.h>

@@ -1,5 +1,5 @@
-#include "pictures.h"
-#include "skelmor.h"
+#include "pictures/pictures.h"
+#include "launcher/skelmor.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "programstart.h"
+#include "launcher/programstart.h"
 
 #include <QDir>
 #include <QFileInfo>

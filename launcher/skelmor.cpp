@@ -1,8 +1,8 @@
-#include "skelmor.h"
+#include "launcher/skelmor.h"
 
-#include "pictures.h"
-#include "platform.h"
-#include "programstart.h"
+#include "pictures/pictures.h"
+#include "shell/platform.h"
+#include "launcher/programstart.h"
 
 #include <QLabel>
 #include <QScreen>
@@ -70,7 +70,7 @@ Skelmor1::Skelmor1(const QString& launcherDir)
 void Skelmor1::load()
 {
     const QPoint place = skelmorPlace(toTwips(screen()->geometry().width()));
-    move(tw(place.x()), tw(place.y()));
+    placeWindow(*this, place.x(), place.y());
     showDoor(0);
 }
 

@@ -2,7 +2,7 @@
 // corner; three start the games, the fourth closes the launcher.
 #pragma once
 
-#include "command3d.h"
+#include "launcher/command3d.h"
 
 #include <QPoint>
 #include <QString>

@@ -1,6 +1,8 @@
-#include "commands.h"
-#include "mainframe.h"
-#include "startup.h"
+#include "layout/params.h"
+#include "shell/commands.h"
+#include "shell/mainframe.h"
+#include "shell/platform.h"
+#include "shell/startup.h"
 
 #include <QApplication>
 
@@ -13,7 +15,7 @@ int main(int argc, char** argv)
 
     marrowby::MainFrame main1(params, common);
     marrowby::connectCommonCommands(main1, {});
-    main1.move(0, 0);
+    marrowby::placeWindow(main1, 0, 0);
     main1.show();
     return app.exec();
 }

@@ -1,7 +1,7 @@
 // Writes every carried picture, three times its size, onto one sheet on the table's green:
 // the cards in four suit rows plus back and joker, the faces by character and mood, the
 // pointers and the icons.
-#include "pictures.h"
+#include "pictures/pictures.h"
 
 #include <QGuiApplication>
 #include <QPainter>

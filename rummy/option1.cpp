@@ -1,7 +1,7 @@
-#include "option1.h"
+#include "rummy/option1.h"
 
-#include "common.h"
-#include "controls3d.h"
+#include "shell/core/common.h"
+#include "shell/controls3d.h"
 
 namespace marrowby::rummy {
 

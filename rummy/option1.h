@@ -1,16 +1,12 @@
 // TARNWICK32's options dialog: players, run length, the two meld rules and the common settings.
 #pragma once
 
-#include "optionsframe.h"
+#include "rummy/rules/rummy_game.h"
+#include "shell/optionsframe.h"
 
 #include <array>
 
 namespace marrowby::rummy {
-
-constexpr int MinPlayers = 2;
-constexpr int MaxPlayers = 5;
-constexpr int MinRun = 2;
-constexpr int MaxRun = 7;
 
 class Option1 : public OptionsFrame {
     Q_OBJECT

@@ -1,9 +1,9 @@
-#include "commands.h"
+#include "shell/commands.h"
 
-#include "help.h"
-#include "mainframe.h"
-#include "platform.h"
-#include "shellwindows.h"
+#include "shell/help.h"
+#include "shell/mainframe.h"
+#include "shell/platform.h"
+#include "shell/shellwindows.h"
 
 #include <QAction>
 

@@ -1,6 +1,6 @@
-#include "controls3d.h"
+#include "shell/controls3d.h"
 
-#include "platform.h"
+#include "shell/platform.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "formats.h"
+#include "shell/formats.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,13 +6,7 @@
 
 namespace marrowby {
 
-QString numberText(int value)
-{
-    const QString digits = QString::number(value);
-    return value < 0 ? digits : QLatin1Char(' ') + digits;
-}
-
-QString countText(int value) { return numberText(value) + QLatin1Char(' '); }
+QString countText(int value) { return qNumberText(value) + QLatin1Char(' '); }
 
 QString percentText(float value)
 {

@@ -1,12 +1,14 @@
 // How numbers are written into texts, the same in every window and game.
 #pragma once
 
+#include "shell/core/common.h"
+
 #include <QString>
 
 namespace marrowby {
 
-// A number with a leading blank when not negative: 4 -> " 4", -3 -> "-3".
-QString numberText(int value);
+// numberText as a QString.
+inline QString qNumberText(int value) { return QString::fromStdString(numberText(value)); }
 
 // A counter cell: the number with its leading blank and one trailing blank (" 12 ").
 QString countText(int value);

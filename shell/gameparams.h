@@ -1,7 +1,7 @@
 // What a game tells the shell about itself.
 #pragma once
 
-#include "pictures.h"
+#include "pictures/pictures.h"
 
 #include <QString>
 
@@ -22,9 +22,5 @@ struct GameParams {
     QString endCaption() const { return title + QStringLiteral("の終了(&E)"); }
     QString aboutCaption() const { return title + QStringLiteral("について"); }
 };
-
-GameParams tarnwickParams();
-GameParams pelloryParams();
-GameParams quorrelParams();
 
 } // namespace marrowby

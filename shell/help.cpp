@@ -1,7 +1,7 @@
-#include "help.h"
+#include "shell/help.h"
 
-#include "mainframe.h"
-#include "platform.h"
+#include "shell/mainframe.h"
+#include "shell/platform.h"
 
 #include <QCoreApplication>
 #include <QDir>

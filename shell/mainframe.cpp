@@ -1,7 +1,7 @@
-#include "mainframe.h"
+#include "shell/mainframe.h"
 
-#include "platform.h"
-#include "startup.h"
+#include "shell/platform.h"
+#include "shell/startup.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -1,8 +1,9 @@
 // The main window frame every game program shares: fixed size, green table, menu bar.
 #pragma once
 
-#include "common.h"
-#include "gameparams.h"
+#include "shell/core/common.h"
+#include "shell/core/table.h"
+#include "shell/gameparams.h"
 
 #include <QMainWindow>
 
@@ -18,7 +19,6 @@ constexpr int MainWidthTwips = 9570;
 // window's outer size; the table is what remains.
 constexpr int FrameTwips = 90;
 constexpr int CaptionAndMenuTwips = 570;
-constexpr uint32_t TableColor = 0x0000C000;
 
 class MainFrame : public QMainWindow {
     Q_OBJECT

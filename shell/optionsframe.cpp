@@ -1,9 +1,9 @@
-#include "optionsframe.h"
+#include "shell/optionsframe.h"
 
-#include "controls3d.h"
-#include "formats.h"
-#include "mainframe.h"
-#include "platform.h"
+#include "shell/controls3d.h"
+#include "shell/formats.h"
+#include "shell/mainframe.h"
+#include "shell/platform.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -58,7 +58,11 @@ NumberBox::NumberBox(QWidget* parent, int maxLength)
 
 void NumberBox::setNumber(int value)
 {
-    setText(numberText(value));
+    // The validator must take the written text as valid: a box whose text it found
+    // invalid would let the next change through unchecked, whatever it brings.
+    const QString text = qNumberText(value);
+    digits_->allowedBlanks = leadingBlanks(text);
+    setText(text);
 }
 
 int NumberBox::number() const { return readNumber(text()); }

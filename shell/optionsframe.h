@@ -3,7 +3,7 @@
 // spin arrows, and the refusal of a value out of range.
 #pragma once
 
-#include "shelldialog.h"
+#include "shell/shelldialog.h"
 
 #include <QLineEdit>
 

@@ -1,7 +1,11 @@
-#include "platform.h"
+#include "shell/platform.h"
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QEvent>
+#include <QTimer>
+#include <QWindow>
+#include <QWidget>
 #include <QIcon>
 #include <QMessageBox>
 
@@ -18,6 +22,73 @@ QFont gothicFont(double points, bool bold, bool italic)
     font.setBold(bold);
     font.setItalic(italic);
     return font;
+}
+
+namespace {
+
+// Puts a window at its place, frame included, once the desktop has framed it. The
+// frame's size becomes known a little after the window is shown, without an event
+// of its own, so the placer looks for it for a short while after each showing.
+class FramePlacer : public QObject {
+public:
+    static constexpr const char* Name = "FramePlacer";
+
+    explicit FramePlacer(QWidget& window) : QObject(&window), window_(window)
+    {
+        setObjectName(QLatin1String(Name));
+        window.installEventFilter(this);
+        look_.setInterval(10);
+        connect(&look_, &QTimer::timeout, this, [this] { correct(); });
+    }
+
+    void place(QPoint target)
+    {
+        target_ = target;
+        window_.move(target);
+        if (window_.isVisible()) start();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) start();
+        return false;
+    }
+
+private:
+    static constexpr int Looks = 200; // two seconds
+
+    void start()
+    {
+        looksLeft_ = Looks;
+        look_.start();
+    }
+
+    void correct()
+    {
+        QWindow* handle = window_.windowHandle();
+        if (--looksLeft_ <= 0 || !handle) {
+            look_.stop();
+            return;
+        }
+        if (handle->frameMargins().isNull()) return;
+        look_.stop();
+        window_.move(target_); // a shown window's place is that of its frame
+    }
+
+    QWidget& window_;
+    QPoint target_;
+    QTimer look_;
+    int looksLeft_ = 0;
+};
+
+} // namespace
+
+void placeWindow(QWidget& window, int leftTwips, int topTwips)
+{
+    QObject* child = window.findChild<QObject*>(QLatin1String(FramePlacer::Name), Qt::FindDirectChildrenOnly);
+    auto* placer = child ? static_cast<FramePlacer*>(child) : new FramePlacer(window);
+    placer->place(QPoint(tw(leftTwips), tw(topTwips)));
 }
 
 std::optional<QString> settingsDirectory()

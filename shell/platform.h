@@ -28,6 +28,11 @@ inline QRect twRect(int left, int top, int width, int height)
 }
 constexpr int toTwips(int pixels) { return pixels * TwipsPerPixel; }
 
+// Moves a top-level window so that its outer frame's top-left corner stands at
+// (left, top) in twips. The desktop adds the frame only when the window is shown, so
+// the place is kept and the window is put there again once its frame is known.
+void placeWindow(QWidget& window, int leftTwips, int topTwips);
+
 // "ＭＳ ゴシック" at a size in points (at 96 dots per inch).
 QFont gothicFont(double points, bool bold = false, bool italic = false);
 

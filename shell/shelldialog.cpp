@@ -1,8 +1,8 @@
-#include "shelldialog.h"
+#include "shell/shelldialog.h"
 
-#include "controls3d.h"
-#include "mainframe.h"
-#include "platform.h"
+#include "shell/controls3d.h"
+#include "shell/mainframe.h"
+#include "shell/platform.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -27,7 +27,7 @@ ShellDialog::ShellDialog(QWidget* parent, const QString& caption, int widthTwips
 
 void ShellDialog::placeFrom(const MainFrame& main, int dxTwips, int dyTwips)
 {
-    move(tw(main.leftTwips() + dxTwips), tw(main.topTwips() + dyTwips));
+    placeWindow(*this, main.leftTwips() + dxTwips, main.topTwips() + dyTwips);
 }
 
 void ShellDialog::setDefaultAndCancel(QPushButton* button)

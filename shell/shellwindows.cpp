@@ -1,12 +1,12 @@
-#include "shellwindows.h"
+#include "shell/shellwindows.h"
 
-#include "common.h"
-#include "controls3d.h"
-#include "formats.h"
-#include "mainframe.h"
-#include "pictures.h"
-#include "platform.h"
-#include "sound.h"
+#include "shell/core/common.h"
+#include "shell/controls3d.h"
+#include "shell/formats.h"
+#include "shell/mainframe.h"
+#include "pictures/pictures.h"
+#include "shell/platform.h"
+#include "shell/sound.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -68,7 +68,7 @@ Member0::Member0(MainFrame& main)
         connect(button, &QAbstractButton::clicked, this, [this, i] { GroupPush3D1_Click(i); });
         GroupPush3D1[i] = button;
     }
-    Panel3D1 = addPanel(this, numberText(common_.Config.PlayerCount - 1) +
+    Panel3D1 = addPanel(this, qNumberText(common_.Config.PlayerCount - 1) +
                                   QStringLiteral("名指定して下さい"),
                         150, 1560, 2565, 855, 12);
     Panel3D1->setObjectName(QStringLiteral("Panel3D1"));
@@ -144,7 +144,7 @@ void Monitors::ShowMonitors(MainFrame& main, int screenWidthTwips)
         auto* info = new Info0(&main, common.SeatFace[i]);
         const QPoint place = monitorPlace(MonitorIndex, main.leftTwips(), main.topTwips(),
                                           main.widthTwips(), screenWidthTwips);
-        info->move(tw(place.x()), tw(place.y()));
+        placeWindow(*info, place.x(), place.y());
         info->show();
         Monitor[i] = info;
     }

@@ -2,7 +2,7 @@
 // windows, the results, the win/loss record and the About window.
 #pragma once
 
-#include "shelldialog.h"
+#include "shell/shelldialog.h"
 
 #include <QPointer>
 #include <QWidget>

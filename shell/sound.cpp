@@ -1,6 +1,6 @@
-#include "sound.h"
+#include "shell/sound.h"
 
-#include "config.h"
+#include "shell/core/config.h"
 
 #include <QCoreApplication>
 #include <QDir>

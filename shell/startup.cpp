@@ -1,6 +1,6 @@
-#include "startup.h"
+#include "shell/startup.h"
 
-#include "platform.h"
+#include "shell/platform.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -10,24 +10,6 @@
 #include <system_error>
 
 namespace marrowby {
-
-GameParams tarnwickParams()
-{
-    return {QStringLiteral("Tarnwick"), QStringLiteral("Tarnwick３２"), QStringLiteral("TARNWICK.CFG"),
-            QStringLiteral("TARNWICK.HLP"), 6630, IconId::Rummy, false};
-}
-
-GameParams pelloryParams()
-{
-    return {QStringLiteral("Pellory（Brastle）"), QStringLiteral("Pellory（Brastle）３２"),
-            QStringLiteral("PELLORY.CFG"), QStringLiteral("PELLORY.HLP"), 6705, IconId::Layout, true, 2640};
-}
-
-GameParams quorrelParams()
-{
-    return {QStringLiteral("Quorrel＆Fennick抜き"), QStringLiteral("Quorrel＆Fennick抜き３２"),
-            QStringLiteral("QUORREL.CFG"), QStringLiteral("QUORREL.HLP"), 6825, IconId::Pairs, true};
-}
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Start-up: find or copy the settings file, read it, load the picture holders.
 #pragma once
 
-#include "common.h"
-#include "gameparams.h"
+#include "shell/core/common.h"
+#include "shell/gameparams.h"
 
 namespace marrowby {
 

@@ -1,5 +1,5 @@
 // Writes a default settings file: options as given, empty name, counters 0.
-#include "config.h"
+#include "shell/core/config.h"
 
 #include <cstdio>
 #include <cstdlib>

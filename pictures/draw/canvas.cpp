@@ -1,4 +1,4 @@
-#include "canvas.h"
+#include "pictures/draw/canvas.h"
 
 #include <QTransform>
 #include <array>

@@ -1,6 +1,6 @@
 // The 54 card pictures.
-#include "drawing.h"
-#include "glyphs.h"
+#include "pictures/draw/drawing.h"
+#include "pictures/draw/glyphs.h"
 
 #include <QPainterPath>
 

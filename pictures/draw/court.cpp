@@ -1,6 +1,6 @@
 // Court figures and the jester.
-#include "drawing.h"
-#include "glyphs.h"
+#include "pictures/draw/drawing.h"
+#include "pictures/draw/glyphs.h"
 
 #include <QPainterPath>
 #include <cmath>

@@ -1,7 +1,7 @@
 // The picture generator's drawings; every function returns an ARGB image in palette colours.
 #pragma once
 
-#include "canvas.h"
+#include "pictures/draw/canvas.h"
 
 // Cards: 0 back, 1..52 code + 1, 53 joker.
 QImage drawCard(int index);

@@ -1,5 +1,5 @@
 // The eight characters' faces in three moods, and the human's picture.
-#include "drawing.h"
+#include "pictures/draw/drawing.h"
 
 #include <QPainterPath>
 #include <cmath>

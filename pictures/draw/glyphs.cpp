@@ -1,4 +1,4 @@
-#include "glyphs.h"
+#include "pictures/draw/glyphs.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 // Pixel grids used on the cards: the bold corner ranks, the pips and the JOKER letters.
 #pragma once
 
-#include "canvas.h"
+#include "pictures/draw/canvas.h"
 
 namespace glyphs {
 

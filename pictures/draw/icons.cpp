@@ -1,6 +1,6 @@
 // The two pointers and the program icons.
-#include "drawing.h"
-#include "glyphs.h"
+#include "pictures/draw/drawing.h"
+#include "pictures/draw/glyphs.h"
 
 #include <QPainterPath>
 

@@ -1,6 +1,6 @@
 // Draws every picture the programs carry and writes them as indexed PNG files into the folder
 // given on the command line, for the resource compiler to pack.
-#include "drawing.h"
+#include "pictures/draw/drawing.h"
 
 #include <QDir>
 #include <QGuiApplication>

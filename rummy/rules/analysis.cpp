@@ -1,4 +1,4 @@
-#include "analysis.h"
+#include "rummy/rules/analysis.h"
 
 #include <algorithm>
 #include <utility>

@@ -2,7 +2,7 @@
 // least RuleNumber cards of one suit (ace low only), and lone sevens.
 #pragma once
 
-#include "common.h"
+#include "shell/core/common.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "computer.h"
+#include "rummy/rules/computer.h"
 
 namespace marrowby::rummy {
 namespace {

@@ -2,7 +2,7 @@
 // never the table; ComTurn applies the move they return.
 #pragma once
 
-#include "analysis.h"
+#include "rummy/rules/analysis.h"
 
 #include <array>
 #include <cstdint>

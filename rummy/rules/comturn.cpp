@@ -1,6 +1,6 @@
 // A computer seat's turn on the table: take a card, decide, lay, discard.
-#include "computer.h"
-#include "rummy_game.h"
+#include "rummy/rules/computer.h"
+#include "rummy/rules/rummy_game.h"
 
 namespace marrowby::rummy {
 
@@ -12,7 +12,7 @@ void RummyGame::ComTurn(int16_t iMan, int16_t fClaim)
     const int block = 7 * iMan;
     const int16_t M = MeldCount[iMan];
 
-    Image1 = {FaceSet::Normal, common_.SeatFace[iMan - 1]};
+    showSeatFace(FaceSet::Normal, iMan);
     if (fClaim == 1) {
         screen_.refresh();
         screen_.WaitTime(2);

@@ -1,5 +1,5 @@
 // The human's turn by mouse: draw, raise and lower, meld, discard.
-#include "rummy_game.h"
+#include "rummy/rules/rummy_game.h"
 
 namespace marrowby::rummy {
 

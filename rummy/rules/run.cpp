@@ -1,36 +1,24 @@
 // The whole game run: set-up, the turn loop with its claim phase, results, clean-up.
-#include "rummy_game.h"
+#include "rummy/rules/rummy_game.h"
 
 #include <algorithm>
 
 namespace marrowby::rummy {
-
-namespace {
-
-// A number in a text: a leading blank when not negative.
-std::string str(int n)
-{
-    std::string text = std::to_string(n);
-    if (n >= 0) text.insert(text.begin(), ' ');
-    return text;
-}
-
-} // namespace
 
 void RummyGame::clampRules()
 {
     // The settings file is read unchecked; out-of-range values would overrun the
     // seat tables and the card lists.
     ConfigRecord& config = common_.Config;
-    config.PlayerCount = std::clamp<int16_t>(config.PlayerCount, 2, 5);
-    config.RuleNumber = std::clamp<int16_t>(config.RuleNumber, 2, 7);
+    config.PlayerCount = std::clamp(config.PlayerCount, MinPlayers, MaxPlayers);
+    config.RuleNumber = std::clamp(config.RuleNumber, MinRun, MaxRun);
 }
 
 void RummyGame::writeStatusPanel()
 {
     const ConfigRecord& config = common_.Config;
-    Panel3D2 = "参加人数：" + str(config.PlayerCount) + "\r" +
-               "連続枚数：" + str(config.RuleNumber) + "\r" +
+    Panel3D2 = "参加人数：" + numberText(config.PlayerCount) + "\r" +
+               "連続枚数：" + numberText(config.RuleNumber) + "\r" +
                (config.RuleFlag1 == -1 ? "追加セット：有" : "追加セット：無") + "\r" +
                (config.RuleFlag2 == -1 ? "複数セット：有" : "複数セット：無") + "\r";
     screen_.refresh();
@@ -42,7 +30,8 @@ void RummyGame::MENU_START_Click()
     screen_.showMember();
     writeStatusPanel();
     common_.DeckSize = 52;
-    screen_.setGameRunning(true);
+    screen_.enableStartAndOptions(false);
+    screen_.enableAbort(true);
     screen_.ShowMonitors();
     FirstDraw = -1;
     GameOver = 0;
@@ -60,7 +49,8 @@ void RummyGame::MENU_START_Click()
     PlayGame();
     ClearTable();
     screen_.CloseMonitors();
-    screen_.setGameRunning(false);
+    screen_.enableStartAndOptions(true);
+    screen_.enableAbort(false);
 }
 
 void RummyGame::AbortConfirmed()
@@ -79,6 +69,7 @@ void RummyGame::PlayGame()
             break;
         }
         TurnStep = -1;
+        TurnSeat = d;
         OpenPanel();
         if (d == 0) {
             say("場から１枚取って下さい。");
@@ -92,12 +83,16 @@ void RummyGame::PlayGame()
         }
         const int16_t next = claimPhase(d, claim);
         if (GameOver == -1) break;
-        if (AbortGame == -1) return;
+        if (AbortGame == -1) {
+            TurnSeat = -1;
+            return;
+        }
         d = next;
     }
     // A claim window may have left the draw armed; the cards take no input from here
     // on, neither during the results nor in the next game's deal.
     TurnStep = -1;
+    TurnSeat = -1;
     RankPlayer();
     OpenPanel();
     say("結果発表！！");

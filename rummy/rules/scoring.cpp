@@ -1,5 +1,5 @@
-#include "rummy_game.h"
-#include "scoring.h"
+#include "rummy/rules/rummy_game.h"
+#include "rummy/rules/scoring.h"
 
 namespace marrowby::rummy {
 
@@ -58,14 +58,12 @@ void RummyGame::UpdateMonitor(int16_t iMan)
     if (!common_.Config.monitorOn()) return;
     const int M = MeldCount[iMan];
     const std::string caption = "相手情報モニタ：" + std::to_string(GetScore(iMan));
-    if (M == 0) {
-        screen_.setMonitor(iMan - 1, caption, nullptr);
-        return;
+    if (M > 0) {
+        std::array<CardCode, 8> melded{};
+        for (int k = 0; k < M; ++k) melded[k] = MeldCard[k][iMan];
+        screen_.setMonitorLabel(iMan - 1, MonitorLabel(melded, M));
     }
-    std::array<CardCode, 8> melded{};
-    for (int k = 0; k < M; ++k) melded[k] = MeldCard[k][iMan];
-    const std::string label = MonitorLabel(melded, M);
-    screen_.setMonitor(iMan - 1, caption, &label);
+    screen_.setMonitorCaption(iMan - 1, caption);
 }
 
 } // namespace marrowby::rummy

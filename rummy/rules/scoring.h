@@ -1,7 +1,7 @@
 // Card points and the monitor's text of a seat's melds.
 #pragma once
 
-#include "common.h"
+#include "shell/core/common.h"
 
 #include <array>
 #include <cstdint>

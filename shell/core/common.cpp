@@ -1,6 +1,11 @@
-#include "common.h"
+#include "shell/core/common.h"
 
 namespace marrowby {
+
+std::string numberText(int value)
+{
+    return (value < 0 ? "" : " ") + std::to_string(value);
+}
 
 Common& Common0()
 {

@@ -1,7 +1,7 @@
 // The state every game shares with the shell for the whole run.
 #pragma once
 
-#include "config.h"
+#include "shell/core/config.h"
 
 #include <array>
 #include <cstdint>
@@ -25,6 +25,9 @@ struct Common {
     int16_t FinishCount = 0;
     int16_t DeckSize = 0;
 };
+
+// A number as texts show it: a leading blank when not negative (4 -> " 4", -3 -> "-3").
+std::string numberText(int value);
 
 // The program's one instance.
 Common& Common0();

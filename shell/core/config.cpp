@@ -1,4 +1,4 @@
-#include "config.h"
+#include "shell/core/config.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "random.h"
+#include "shell/core/random.h"
 
 #include <chrono>
 

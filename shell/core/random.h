@@ -1,7 +1,7 @@
 // The one uniform random generator of a program, and the deck shuffle.
 #pragma once
 
-#include "common.h"
+#include "shell/core/common.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
 // Finding and starting a game program by its file name.
-#include "programstart.h"
-#include "standins.h"
+#include "launcher/programstart.h"
+#include "tests/launcher/standins.h"
 
 #include <cctype>
 #include <cerrno>

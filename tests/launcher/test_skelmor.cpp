@@ -1,9 +1,9 @@
 // The launcher window: its form, its place on the screen, the door on the exit button,
 // and the buttons that start the games.
-#include "pictures.h"
-#include "platform.h"
-#include "skelmor.h"
-#include "standins.h"
+#include "pictures/pictures.h"
+#include "shell/platform.h"
+#include "launcher/skelmor.h"
+#include "tests/launcher/standins.h"
 
 #include <QLabel>
 #include <QPainter>

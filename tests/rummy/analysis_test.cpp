@@ -1,5 +1,5 @@
-#include "analysis.h"
-#include "cards.h"
+#include "rummy/rules/analysis.h"
+#include "tests/rummy/cards.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "cards.h"
-#include "computer.h"
+#include "tests/rummy/cards.h"
+#include "rummy/rules/computer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "table_fixture.h"
+#include "tests/rummy/table_fixture.h"
 
 #include <vector>
 

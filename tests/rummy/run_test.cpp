@@ -1,4 +1,4 @@
-#include "table_fixture.h"
+#include "tests/rummy/table_fixture.h"
 
 #include <set>
 #include <string>
@@ -39,7 +39,7 @@ class GameRun : public TableTest {
 protected:
     GameRun()
     {
-        screen.onTurnStart = [this] {
+        screen.onTurnStart = [this](int16_t) {
             log.push_back(turnName());
             if (turns().size() == abortAtTurn || log.back() == abortAtName) game.AbortConfirmed();
         };
@@ -346,16 +346,17 @@ TEST_F(GameRun, StartCommandSetsUpAndRestores)
     std::string status;
     bool runningDuringGame = false;
     bool monitorsDuringGame = false;
-    screen.onTurnStart = [&] {
+    screen.onTurnStart = [&](int16_t) {
         status = game.Panel3D2;
-        runningDuringGame = screen.gameRunning;
+        runningDuringGame = !screen.startAndOptionsEnabled && screen.abortEnabled;
         monitorsDuringGame = screen.monitorsOpen;
     };
     game.MENU_START_Click();
     EXPECT_EQ(status, "参加人数： 5\r連続枚数： 3\r追加セット：有\r複数セット：無\r");
     EXPECT_TRUE(runningDuringGame);
     EXPECT_TRUE(monitorsDuringGame);
-    EXPECT_FALSE(screen.gameRunning);
+    EXPECT_TRUE(screen.startAndOptionsEnabled);
+    EXPECT_FALSE(screen.abortEnabled);
     EXPECT_FALSE(screen.monitorsOpen);
     EXPECT_EQ(game.Panel3D2, "");
     EXPECT_FALSE(game.Panel3D1.Visible);
@@ -371,7 +372,7 @@ TEST_F(GameRun, StartClearsTheMeldsOfEverySeatAndOneColumnMore)
         for (auto& slot : game.MeldCard) slot[s] = 9;
     }
     bool checked = false;
-    screen.onTurnStart = [&] {
+    screen.onTurnStart = [&](int16_t) {
         if (checked) return;
         checked = true;
         for (int s = 0; s <= 3; ++s) {
@@ -395,7 +396,7 @@ TEST_F(GameRun, ClaimWindowKeepsTheComputersMessageAndResultsShowNoFace)
         windowCaptions.push_back(game.Panel3D1.Caption);
         EXPECT_EQ(game.Image1.Set, FaceSet::Normal);
     };
-    screen.onTurnStart = [&] {
+    screen.onTurnStart = [&](int16_t) {
         turnFaces.push_back(game.Image1.Set == FaceSet::None ? "none" : "face");
         if (turnFaces.size() == 4) game.GameOver = -1; // end the game during seat 3's turn
     };

@@ -1,5 +1,5 @@
-#include "scoring.h"
-#include "table_fixture.h"
+#include "rummy/rules/scoring.h"
+#include "tests/rummy/table_fixture.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 // Thousands of whole games over every player count and rule combination, with the
 // table checked at the start of every turn.
-#include "table_fixture.h"
+#include "tests/rummy/table_fixture.h"
 
 #include <bitset>
 
@@ -11,7 +11,7 @@ class Soak : public TableTest {
 protected:
     Soak()
     {
-        screen.onTurnStart = [this] { checkTable(); };
+        screen.onTurnStart = [this](int16_t) { checkTable(); };
     }
 
     // Every card is exactly once in a seat block, on the discard place, in the

@@ -1,9 +1,9 @@
 // A game on a headless table with cards placed by hand.
 #pragma once
 
-#include "cards.h"
-#include "harness.h"
-#include "rummy_game.h"
+#include "tests/rummy/cards.h"
+#include "rummy/harness/harness.h"
+#include "rummy/rules/rummy_game.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,17 @@
 // TARNWICK32's window driven through real mouse and key events, with instant pacing.
-#include "tablewindow.h"
+#include "rummy/rummywindow.h"
+#include "shell/cardview.h"
+#include "rummy/params.h"
 
-#include "controls3d.h"
-#include "mainframe.h"
-#include "option1.h"
-#include "pacing.h"
-#include "platform.h"
-#include "shellwindows.h"
-#include "sound.h"
-#include "startup.h"
-#include "temp_settings.h"
+#include "shell/controls3d.h"
+#include "shell/mainframe.h"
+#include "rummy/option1.h"
+#include "shell/pacing.h"
+#include "shell/platform.h"
+#include "shell/shellwindows.h"
+#include "shell/sound.h"
+#include "shell/startup.h"
+#include "tests/support/hooks.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 using namespace marrowby;
@@ -35,7 +38,7 @@ void saveShot(QWidget* widget, const QString& name)
 // A player at the screen: a timer that looks at the table and clicks as a person would.
 class Robot : public QObject {
 public:
-    explicit Robot(TableWindow& table) : table_(table)
+    explicit Robot(RummyWindow& table) : table_(table)
     {
         timer_.setInterval(0);
         connect(&timer_, &QTimer::timeout, this, [this] { look(); });
@@ -138,14 +141,14 @@ private:
         }
     }
 
-    TableWindow& table_;
+    RummyWindow& table_;
     QTimer timer_;
     bool busy_ = false;
     bool meldShot_ = false;
     int picks_ = 0;
 };
 
-class RummyWindowTest : public testing::Test {
+class RummyWindowTest : public test::HookedTest {
 protected:
     // F2, then the game runs until the menu is back as between games.
     void playOneGame(MainFrame& frame, Robot& robot)
@@ -158,12 +161,8 @@ protected:
 
     void SetUp() override
     {
+        HookedTest::SetUp();
         pacing::setInstant(true);
-        sound::setSink([this](const QString& f) { sounds << f; });
-        setMessageHook([this](const MessageRecord& m) {
-            messages.push_back(m);
-            return answer;
-        });
         common.ConfigPath = (env.settingsDir() + "/TARNWICK.CFG").toStdString();
         common.Config.PlayerCount = 4;
         common.Config.RuleNumber = 3;
@@ -174,16 +173,16 @@ protected:
     void TearDown() override
     {
         pacing::setInstant(false);
-        sound::setSink({});
-        setMessageHook({});
+        HookedTest::TearDown();
     }
 
-    TempSettings env;
+    bool heard(const char* file) const
+    {
+        return std::find(sounds.begin(), sounds.end(), QLatin1String(file)) != sounds.end();
+    }
+
     Common common;
     Rng rng;
-    QStringList sounds;
-    std::vector<MessageRecord> messages;
-    MsgAnswer answer = MsgAnswer::Ok;
 };
 
 } // namespace
@@ -192,7 +191,7 @@ TEST_F(RummyWindowTest, AWholeGameByClicksFromF2ToTheResults)
 {
     common.Config.MonitorOn = -1;
     MainFrame frame(tarnwickParams(), common);
-    TableWindow table(frame, rng);
+    RummyWindow table(frame, rng);
     frame.show();
     frame.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
@@ -210,9 +209,9 @@ TEST_F(RummyWindowTest, AWholeGameByClicksFromF2ToTheResults)
     EXPECT_EQ(common.Config.Score.FirstCount + common.Config.Score.SecondCount +
                   common.Config.Score.ThirdCount + common.Config.Score.LowerCount,
               1);
-    EXPECT_TRUE(sounds.contains(QStringLiteral("event01.wav"))); // faces picked
-    EXPECT_TRUE(sounds.contains(QStringLiteral("event02.wav"))); // cards
-    EXPECT_TRUE(sounds.contains(QStringLiteral("event03.wav"))); // results
+    EXPECT_TRUE(heard("event01.wav")); // faces picked
+    EXPECT_TRUE(heard("event02.wav")); // cards
+    EXPECT_TRUE(heard("event03.wav")); // results
 
     // Afterwards: the table is clear and the menu as at start.
     EXPECT_TRUE(frame.MENU_START->isEnabled());
@@ -228,7 +227,7 @@ TEST_F(RummyWindowTest, AWholeGameByClicksFromF2ToTheResults)
 TEST_F(RummyWindowTest, AbortAnsweredYesDuringTheHumansTurnEndsWithoutResultsOrCounting)
 {
     MainFrame frame(tarnwickParams(), common);
-    TableWindow table(frame, rng);
+    RummyWindow table(frame, rng);
     frame.show();
     frame.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
@@ -265,7 +264,7 @@ TEST_F(RummyWindowTest, TheStatusPanelListsTheRulesDuringAGame)
     common.Config.RuleFlag1 = -1;
     common.Config.RuleFlag2 = 0;
     MainFrame frame(tarnwickParams(), common);
-    TableWindow table(frame, rng);
+    RummyWindow table(frame, rng);
     frame.show();
 
     Robot robot(table);

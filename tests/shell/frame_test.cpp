@@ -1,8 +1,11 @@
-#include "mainframe.h"
+#include "shell/mainframe.h"
+#include "rummy/params.h"
+#include "layout/params.h"
+#include "pairs/params.h"
 
-#include "platform.h"
-#include "startup.h"
-#include "temp_settings.h"
+#include "shell/platform.h"
+#include "shell/startup.h"
+#include "tests/support/temp_settings.h"
 
 #include <gtest/gtest.h>
 

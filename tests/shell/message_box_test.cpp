@@ -1,6 +1,6 @@
 // The real message box, as the player sees it, under a desktop style that would put
 // pictures on dialog buttons.
-#include "platform.h"
+#include "shell/platform.h"
 
 #include <gtest/gtest.h>
 

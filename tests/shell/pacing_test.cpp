@@ -1,4 +1,4 @@
-#include "pacing.h"
+#include "shell/pacing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "sound.h"
+#include "shell/sound.h"
 
-#include "common.h"
+#include "shell/core/common.h"
 
 #include <gtest/gtest.h>
 

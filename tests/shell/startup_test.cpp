@@ -1,7 +1,10 @@
-#include "startup.h"
+#include "shell/startup.h"
+#include "rummy/params.h"
+#include "layout/params.h"
+#include "pairs/params.h"
 
-#include "platform.h"
-#include "temp_settings.h"
+#include "shell/platform.h"
+#include "tests/support/temp_settings.h"
 
 #include <gtest/gtest.h>
 

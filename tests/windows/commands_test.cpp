@@ -1,8 +1,10 @@
-#include "commands.h"
-#include "fixture.h"
-#include "help.h"
-#include "pacing.h"
-#include "shellwindows.h"
+#include "shell/commands.h"
+#include "layout/params.h"
+#include "rummy/params.h"
+#include "tests/windows/fixture.h"
+#include "shell/help.h"
+#include "shell/pacing.h"
+#include "shell/shellwindows.h"
 
 #include <QAction>
 #include <QDir>

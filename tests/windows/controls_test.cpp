@@ -1,4 +1,4 @@
-#include "controls3d.h"
+#include "shell/controls3d.h"
 
 #include <gtest/gtest.h>
 

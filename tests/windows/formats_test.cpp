@@ -1,5 +1,5 @@
-#include "formats.h"
-#include "optionsframe.h"
+#include "shell/formats.h"
+#include "shell/optionsframe.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ TEST(Formats, NumbersGetALeadingBlankUnlessNegative)
 {
     const std::pair<int, const char*> cases[] = {
         {4, " 4"}, {0, " 0"}, {12, " 12"}, {-3, "-3"}, {32767, " 32767"}, {-32768, "-32768"}};
-    for (const auto& [value, text] : cases) EXPECT_EQ(numberText(value), QString(text)) << value;
+    for (const auto& [value, text] : cases) EXPECT_EQ(qNumberText(value), QString(text)) << value;
     EXPECT_EQ(countText(12), QStringLiteral(" 12 "));
     EXPECT_EQ(countText(0), QStringLiteral(" 0 "));
 }

@@ -1,6 +1,6 @@
-#include "controls3d.h"
-#include "fixture.h"
-#include "optionsframe.h"
+#include "shell/controls3d.h"
+#include "tests/windows/fixture.h"
+#include "shell/optionsframe.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -125,6 +125,27 @@ TEST_F(OptionsTest, SpinArrowsStepAndWrapTheBox)
         dialog.box->setNumber(3);
         QTest::mouseClick(dialog.Command1, Qt::LeftButton);
     });
+}
+
+TEST_F(OptionsTest, TheFirstKeyInAFreshDialogIsFilteredLikeEveryOther)
+{
+    common.Config.PlayerCount = 4;
+    runOptions(*main, [&](SampleOptions& dialog) {
+        // A click selects the whole text, as the player finds it.
+        QTest::mouseClick(dialog.box, Qt::LeftButton, {}, QPoint(3, 3));
+        QTest::qWait(20);
+        ASSERT_EQ(dialog.box->selectedText(), QStringLiteral(" 4"));
+        for (const QString& key : {QStringLiteral("a"), QStringLiteral("+"), QStringLiteral("x")}) {
+            QTest::keyClicks(dialog.box, key);
+            EXPECT_EQ(dialog.box->text(), QStringLiteral(" 4")) << key.toStdString();
+        }
+        dialog.box->selectAll();
+        QTest::keyClicks(dialog.box, QStringLiteral("5"));
+        EXPECT_EQ(dialog.box->text(), QStringLiteral("5"));
+        if (dialog.box->number() != 5) dialog.box->setNumber(5); // let the dialog close
+        QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+    });
+    EXPECT_EQ(common.Config.PlayerCount, 5);
 }
 
 // Drops reach the box as they would from a drag.

@@ -1,11 +1,14 @@
 // Draws the shell's windows into PNG files, to look at them by eye.
-#include "commands.h"
-#include "controls3d.h"
-#include "help.h"
-#include "mainframe.h"
-#include "optionsframe.h"
-#include "shellwindows.h"
-#include "startup.h"
+#include "shell/commands.h"
+#include "rummy/params.h"
+#include "layout/params.h"
+#include "pairs/params.h"
+#include "shell/controls3d.h"
+#include "shell/help.h"
+#include "shell/mainframe.h"
+#include "shell/optionsframe.h"
+#include "shell/shellwindows.h"
+#include "shell/startup.h"
 
 #include <QApplication>
 #include <QDir>

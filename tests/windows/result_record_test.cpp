@@ -1,7 +1,7 @@
-#include "controls3d.h"
-#include "fixture.h"
-#include "pictures.h"
-#include "shellwindows.h"
+#include "shell/controls3d.h"
+#include "tests/windows/fixture.h"
+#include "pictures/pictures.h"
+#include "shell/shellwindows.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>

@@ -1,4 +1,4 @@
-#include "harness.h"
+#include "rummy/harness/harness.h"
 
 #include <algorithm>
 #include <vector>
@@ -95,7 +95,7 @@ void ScriptedHuman::meld(RummyGame& game)
             melds.push_back(static_cast<uint32_t>(below(256)) & ~((1u << first) - 1));
         } else {
             melds = likelyMelds(game);
-            std::shuffle(melds.begin(), melds.end(), random_);
+            std::shuffle(melds.begin(), melds.end(), random());
         }
         for (uint32_t mask : melds)
             if (tryRaise(game, mask)) return;
@@ -112,62 +112,31 @@ void ScriptedHuman::discard(RummyGame& game)
     game.Picture1_MouseDown(below(8), Right);
 }
 
-void HeadlessScreen::refresh()
+HeadlessScreen::HeadlessScreen(Common& common, uint64_t seed)
+    : headless::HeadlessScreen(common, seed), human(seed)
 {
-    ++refreshes;
-    if (!game_ || game_->Panel3D1.Caption == lastCaption_) return;
-    lastCaption_ = game_->Panel3D1.Caption;
-    if (onTurnStart && (lastCaption_ == "場から１枚取って下さい。" || lastCaption_ == "私の番です。" ||
-                        lastCaption_ == "とーった！"))
-        onTurnStart();
+    humanStep = [this] {
+        if (script)
+            script(*game_, false);
+        else
+            human.act(*game_);
+    };
+}
+
+void HeadlessScreen::attach(RummyGame& game)
+{
+    headless::HeadlessScreen::attach(game);
+    game_ = &game;
 }
 
 void HeadlessScreen::WaitTime(int16_t n)
 {
-    ++waits;
-    if (onWait) onWait(n);
+    headless::HeadlessScreen::WaitTime(n);
     if (n != 100 || !game_ || game_->TurnStep != 0 || game_->StockOpen != 0) return;
     if (script)
         script(*game_, true);
     else
         human.maybeClaim(*game_);
-}
-
-void HeadlessScreen::waitUntil(std::function<bool()> done)
-{
-    for (int steps = 0; !done(); ++steps) {
-        if (steps == stepLimit) {
-            hung = true;
-            game_->AbortConfirmed();
-            return;
-        }
-        if (script)
-            script(*game_, false);
-        else
-            human.act(*game_);
-    }
-}
-
-void HeadlessScreen::showMember()
-{
-    std::array<int16_t, 8> faces{0, 1, 2, 3, 4, 5, 6, 7};
-    std::shuffle(faces.begin(), faces.end(), faces_);
-    for (int s = 0; s < common_.Config.PlayerCount - 1; ++s) common_.SeatFace[s] = faces[s];
-}
-
-void HeadlessScreen::ShowMonitors()
-{
-    monitorsOpen = common_.Config.monitorOn();
-    monitorCaption.fill({});
-    monitorLabel.fill({});
-}
-
-void HeadlessScreen::showResult() { ++results; }
-
-void HeadlessScreen::setMonitor(int monitorIndex, const std::string& caption, const std::string* label)
-{
-    monitorCaption[monitorIndex] = caption;
-    if (label) monitorLabel[monitorIndex] = *label;
 }
 
 } // namespace marrowby::rummy::testing

@@ -1,11 +1,11 @@
-#include "cardview.h"
+#include "shell/cardview.h"
 
-#include "pictures.h"
+#include "pictures/pictures.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace marrowby::rummy {
+namespace marrowby {
 
 CardView::CardView(QWidget* parent, std::function<void(int)> onPress)
     : QWidget(parent), onPress_(std::move(onPress))
@@ -33,4 +33,4 @@ void CardView::mousePressEvent(QMouseEvent* event)
     onPress_(event->button() == Qt::LeftButton ? 1 : 2);
 }
 
-} // namespace marrowby::rummy
+} // namespace marrowby

@@ -1,17 +1,17 @@
-// What the rummy rules need from the window that shows them: repaint, pacing, sound,
-// the shell's modal windows and monitors. The Qt window implements it for play; the
-// headless harness implements it for tests and the benchmark.
+// What a game's rules need from the window that shows them: repaint, pacing, sound,
+// the human's wait, the shell's modal windows, monitors and menus. The Qt table
+// window implements it for play; the headless screen for tests and benchmarks.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <string>
 
-namespace marrowby::rummy {
+namespace marrowby {
 
-class RummyScreen {
+class TableScreen {
 public:
-    virtual ~RummyScreen() = default;
+    virtual ~TableScreen() = default;
 
     // The table state changed: draw it now. The rules call this after every visible
     // change and at every animation step before its wait.
@@ -23,7 +23,7 @@ public:
     // The shell's sound effect n (the shell applies SoundOn).
     virtual void PlayEffect(int16_t n) = 0;
 
-    // Runs window events until done() holds: the human's turn and the end of a claim.
+    // Runs window events until done() holds: the human's move, the end of a claim.
     virtual void waitUntil(std::function<bool()> done) = 0;
 
     // Member0, modal: the human picks PlayerCount - 1 opponents into SeatFace.
@@ -36,12 +36,14 @@ public:
     virtual void ShowMonitors() = 0;
     virtual void CloseMonitors() = 0;
 
-    // Monitor(monitorIndex): sets the window caption and, unless label is nullptr, the
-    // label text (lines separated by "\r"), and repaints that window at once.
-    virtual void setMonitor(int monitorIndex, const std::string& caption, const std::string* label) = 0;
+    // Monitor(monitorIndex): its caption, or its label text (lines separated by "\r");
+    // that window repaints at once. Nothing happens when it is not open.
+    virtual void setMonitorCaption(int monitorIndex, const std::string& caption) = 0;
+    virtual void setMonitorLabel(int monitorIndex, const std::string& label) = 0;
 
-    // Menu states for the length of a game: Start and Options off, Abort on.
-    virtual void setGameRunning(bool running) = 0;
+    // Menu states: Start and Options together, Abort on its own.
+    virtual void enableStartAndOptions(bool enabled) = 0;
+    virtual void enableAbort(bool enabled) = 0;
 };
 
-} // namespace marrowby::rummy
+} // namespace marrowby

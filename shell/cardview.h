@@ -5,7 +5,7 @@
 
 #include <functional>
 
-namespace marrowby::rummy {
+namespace marrowby {
 
 class CardView : public QWidget {
     Q_OBJECT
@@ -25,4 +25,4 @@ private:
     int16_t picture_ = -1;
 };
 
-} // namespace marrowby::rummy
+} // namespace marrowby
