@@ -42,11 +42,7 @@ namespace marrowby {
 
 const QImage& iconImage(IconId id)
 {
-    static const QString names[] = {
-        QStringLiteral("icon_rummy.png"),    QStringLiteral("icon_layout.png"),
-        QStringLiteral("icon_pairs.png"),    QStringLiteral("icon_launcher.png"),
-        QStringLiteral("icon_doorclosed.png"), QStringLiteral("icon_dooropen.png")};
-    return picture(names[int(id)]);
+    return picture(QLatin1String(IconFiles[int(id)]));
 }
 
 QIcon icon(IconId id) { return QIcon(QPixmap::fromImage(iconImage(id))); }

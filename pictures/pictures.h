@@ -3,6 +3,8 @@
 // holder's range gives a null image.
 #pragma once
 
+#include "pictures/icons.h"
+
 #include <QCursor>
 #include <QIcon>
 #include <QImage>
@@ -24,8 +26,6 @@ QCursor MouseIcon();
 } // namespace Face0
 
 namespace marrowby {
-
-enum class IconId { Rummy, Layout, Pairs, Launcher, DoorClosed, DoorOpen };
 
 const QImage& iconImage(IconId id);
 QIcon icon(IconId id);

@@ -138,8 +138,8 @@ void Monitors::ShowMonitors(MainFrame& main, int screenWidthTwips)
 {
     const Common& common = main.common();
     if (!common.Config.monitorOn()) return;
-    for (int i = 0; i < computerSeats(common); ++i) {
-        MonitorIndex = int16_t(i);
+    for (int16_t MonitorIndex = 0; MonitorIndex < computerSeats(common); ++MonitorIndex) {
+        const int i = MonitorIndex;
         delete Monitor[i];
         auto* info = new Info0(&main, common.SeatFace[i]);
         const QPoint place = monitorPlace(MonitorIndex, main.leftTwips(), main.topTwips(),
@@ -153,10 +153,9 @@ void Monitors::ShowMonitors(MainFrame& main, int screenWidthTwips)
 void Monitors::CloseMonitors()
 {
     // Closes what is open, so options changed in between cannot leave a window behind.
-    for (int i = 0; i < int(Monitor.size()); ++i) {
-        MonitorIndex = int16_t(i);
-        delete Monitor[i];
-        Monitor[i] = nullptr;
+    for (QPointer<Info0>& monitor : Monitor) {
+        delete monitor;
+        monitor = nullptr;
     }
 }
 

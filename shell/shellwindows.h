@@ -81,7 +81,6 @@ public:
 
 private:
     std::array<QPointer<Info0>, 8> Monitor;
-    int16_t MonitorIndex = 0;
 };
 
 // The program's monitor windows.

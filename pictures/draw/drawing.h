@@ -2,6 +2,7 @@
 #pragma once
 
 #include "pictures/draw/canvas.h"
+#include "pictures/icons.h"
 
 // Cards: 0 back, 1..52 code + 1, 53 joker.
 QImage drawCard(int index);
@@ -19,5 +20,4 @@ QImage drawHuman();
 // Pointers (transparent outside the hand) and icons.
 QImage drawPointer();
 QImage drawPassPointer();
-enum class Icon { Rummy, Layout, Pairs, Launcher, DoorClosed, DoorOpen };
-QImage drawIcon(Icon id);
+QImage drawIcon(marrowby::IconId id);

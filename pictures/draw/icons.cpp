@@ -205,15 +205,15 @@ QImage door(bool open)
 
 } // namespace
 
-QImage drawIcon(Icon id)
+QImage drawIcon(marrowby::IconId id)
 {
     switch (id) {
-    case Icon::Rummy: return rummy();
-    case Icon::Layout: return layout();
-    case Icon::Pairs: return pairs();
-    case Icon::Launcher: return launcher();
-    case Icon::DoorClosed: return door(false);
-    case Icon::DoorOpen: return door(true);
+    case marrowby::IconId::Rummy: return rummy();
+    case marrowby::IconId::Layout: return layout();
+    case marrowby::IconId::Pairs: return pairs();
+    case marrowby::IconId::Launcher: return launcher();
+    case marrowby::IconId::DoorClosed: return door(false);
+    case marrowby::IconId::DoorOpen: return door(true);
     }
     return {};
 }

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
+#include <iterator>
 
 using namespace pix;
 
@@ -73,8 +74,7 @@ int main(int argc, char** argv)
     ok &= save(dir, "human.png", toIndexed256(drawHuman()));
     ok &= save(dir, "pointer.png", toIndexed(drawPointer(), true));
     ok &= save(dir, "passpointer.png", toIndexed(drawPassPointer(), true));
-    const char* icons[] = {"rummy", "layout", "pairs", "launcher", "doorclosed", "dooropen"};
-    for (int i = 0; i < 6; ++i)
-        ok &= save(dir, QString("icon_%1.png").arg(icons[i]), toIndexed(drawIcon(Icon(i)), true));
+    for (int i = 0; i < int(std::size(marrowby::IconFiles)); ++i)
+        ok &= save(dir, marrowby::IconFiles[i], toIndexed(drawIcon(marrowby::IconId(i)), true));
     return ok ? 0 : 1;
 }
