@@ -51,16 +51,16 @@ public:
     void UpdateMonitor(int16_t iMan);
 
     // Form-level state, 16-bit as the game keeps it.
-    std::array<std::array<CardCode, 6>, 8> MeldCard{}; // [slot][seat]
-    std::array<int16_t, 6> MeldCount{};
-    int16_t StockPos = 0;
-    int16_t DrawPos = 0;
-    int16_t TurnStep = 0;
-    int16_t TakenLock = 0;
-    int16_t FirstDraw = 0;
-    int16_t StockOpen = 0;
-    int16_t GameOver = 0;
-    int16_t LiftIndex = 0;
+    std::array<std::array<CardCode, 6>, 8> MeldCard{}; // [slot][seat]: computer melds in laid order
+    std::array<int16_t, 6> MeldCount{};                // melded cards at the front of each block
+    int16_t StockPos = 0;  // cell of the next stock card; 52 when the stock is used up
+    int16_t DrawPos = 0;   // cell of the human's eighth card
+    int16_t TurnStep = 0;  // -1 busy, 0 draw, 1 meld, 2 discard, 3 done
+    int16_t TakenLock = 0; // the taken discard stands raised and must be melded
+    int16_t FirstDraw = 0; // the human's first draw takes the up-card
+    int16_t StockOpen = 0; // the stock may be drawn (the human's own turn)
+    int16_t GameOver = 0;  // the game ends after this claim phase
+    int16_t LiftIndex = 0; // hand picture chosen for the discard, -1 none
 
     // The per-card analysis the take test and the human's meld check use.
     Analysis analysis;
