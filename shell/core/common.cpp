@@ -4,7 +4,9 @@ namespace marrowby {
 
 std::string numberText(int value)
 {
-    return (value < 0 ? "" : " ") + std::to_string(value);
+    std::string text = value < 0 ? std::string() : std::string(1, ' ');
+    text += std::to_string(value);
+    return text;
 }
 
 Common& Common0()
