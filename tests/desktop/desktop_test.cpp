@@ -31,26 +31,17 @@ bool waitFramed(QWidget& window)
     }, 5000);
 }
 
-class DesktopTest : public HookedTest {
+class DesktopTest : public GameWindowTest {
 protected:
     void SetUp() override
     {
-        HookedTest::SetUp();
-        pacing::setInstant(true);
-        common.ConfigPath = (env.settingsDir() + "/TARNWICK.CFG").toStdString();
+        GameWindowTest::SetUp();
+        useSettingsFile("TARNWICK.CFG");
         common.Config.PlayerCount = 4;
         common.Config.RuleNumber = 3;
         common.Config.MonitorOn = -1;
         common.Config.SimpleView = -1;
     }
-    void TearDown() override
-    {
-        pacing::setInstant(false);
-        HookedTest::TearDown();
-    }
-
-    Common common;
-    Rng rng;
 };
 
 TEST_F(DesktopTest, WindowsStandByTheirFramesAndTheMonitorsLeaveTheKeyboardToTheTable)

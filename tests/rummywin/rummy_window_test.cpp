@@ -148,7 +148,7 @@ private:
     int picks_ = 0;
 };
 
-class RummyWindowTest : public test::HookedTest {
+class RummyWindowTest : public test::GameWindowTest {
 protected:
     // F2, then the game runs until the menu is back as between games.
     void playOneGame(MainFrame& frame, Robot& robot)
@@ -161,28 +161,11 @@ protected:
 
     void SetUp() override
     {
-        HookedTest::SetUp();
-        pacing::setInstant(true);
-        common.ConfigPath = (env.settingsDir() + "/TARNWICK.CFG").toStdString();
+        GameWindowTest::SetUp();
+        useSettingsFile("TARNWICK.CFG");
         common.Config.PlayerCount = 4;
         common.Config.RuleNumber = 3;
-        common.Config.SoundOn = -1;
-        rng.seed(7);
-        rng.setClock([n = uint64_t(1)]() mutable { return n += 7919; });
     }
-    void TearDown() override
-    {
-        pacing::setInstant(false);
-        HookedTest::TearDown();
-    }
-
-    bool heard(const char* file) const
-    {
-        return std::find(sounds.begin(), sounds.end(), QLatin1String(file)) != sounds.end();
-    }
-
-    Common common;
-    Rng rng;
 };
 
 } // namespace
