@@ -30,7 +30,8 @@ class NumberBox : public QLineEdit {
 public:
     NumberBox(QWidget* parent, int maxLength);
 
-    // Writes the number with a leading blank (" 4").
+    // Writes the number with a leading blank (" 4"), whole even when it is longer than
+    // the box lets the player type (a player count of 12 stepped down shows " 11").
     void setNumber(int value);
     // Leading blanks skipped, then the digits; an empty box reads 0.
     int number() const;
@@ -40,6 +41,7 @@ protected:
 
 private:
     DigitsValidator* digits_;
+    int typingLimit_;
 };
 
 // The spin arrows' step within min..max, wrapping at the ends.

@@ -231,6 +231,20 @@ TEST_F(NumberBoxTest, PasteAndDropBringOnlyDigits)
     }
 }
 
+TEST_F(NumberBoxTest, AWrittenNumberShowsWholePastTheTypingLimit)
+{
+    box.setNumber(11);
+    EXPECT_EQ(box.text(), QStringLiteral(" 11"));
+    EXPECT_EQ(box.number(), 11);
+    box.setCursorPosition(3);
+    QTest::keyClicks(&box, QStringLiteral("5"));
+    EXPECT_EQ(box.text(), QStringLiteral(" 11")); // no room to type more
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    QTest::keyClicks(&box, QStringLiteral("5"));
+    EXPECT_EQ(box.text(), QStringLiteral(" 1")); // edited, the box is back to its limit
+    EXPECT_EQ(box.maxLength(), 2);
+}
+
 TEST_F(NumberBoxTest, LooksLikeTheBoxOfTheDialogs)
 {
     EXPECT_FALSE(box.hasFrame());
