@@ -33,21 +33,12 @@ Option1::Option1(MainFrame& main) : OptionsFrame(main, 3750, 5025, 2895, 915, 23
 bool Option1::Command1_Click()
 {
     ConfigRecord& config = common().Config;
-
-    const int players = Text1[0]->number();
-    if (players < MinPlayers || players > MaxPlayers) {
-        refuse(QStringLiteral("人数が規定範囲を超えています。"));
+    if (!takeNumber(Text1[0], MinPlayers, MaxPlayers, QStringLiteral("人数が規定範囲を超えています。"),
+                    config.PlayerCount))
         return false;
-    }
-    config.PlayerCount = static_cast<int16_t>(players);
-
-    const int passes = Text1[1]->number();
-    if (passes < MinPasses || passes > MaxPasses) {
-        refuse(QStringLiteral("パス数が規定範囲を超えています。"));
+    if (!takeNumber(Text1[1], MinPasses, MaxPasses, QStringLiteral("パス数が規定範囲を超えています。"),
+                    config.RuleNumber))
         return false;
-    }
-    config.RuleNumber = static_cast<int16_t>(passes);
-
     config.RuleFlag1 = Check3D1[0]->flag();
     storeCommonChecks();
     return true;

@@ -161,4 +161,15 @@ void OptionsFrame::refuse(const QString& message)
     messageBox(this, message, main_.params().appTitle);
 }
 
+bool OptionsFrame::takeNumber(const NumberBox* box, int min, int max, const QString& message, int16_t& field)
+{
+    const int value = box->number();
+    if (value < min || value > max) {
+        refuse(message);
+        return false;
+    }
+    field = static_cast<int16_t>(value);
+    return true;
+}
+
 } // namespace marrowby

@@ -77,6 +77,9 @@ public:
 
     // The refusal: a message box with OK, no icon and the application title.
     void refuse(const QString& message);
+    // The Set button's step for one box: a number within min..max is stored into field;
+    // one outside is refused with the message, and false tells the dialog to stay open.
+    bool takeNumber(const NumberBox* box, int min, int max, const QString& message, int16_t& field);
 
     std::array<Check3D*, 13> Check3D1{};
     QPushButton* Command1 = nullptr;

@@ -99,7 +99,6 @@ public:
     bool Command1Visible = false;
 
 private:
-    void clampRules();
     void writeStatusPanel();
     // A card goes to its table place, face up.
     void layOnTable(CardCode c);

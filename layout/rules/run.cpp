@@ -1,22 +1,11 @@
 // The whole game run: set-up, the opening sevens, the turn loop, results, clean-up.
 #include "layout/rules/layout_game.h"
 
-#include <algorithm>
-
 namespace marrowby::layout {
-
-void LayoutGame::clampRules()
-{
-    // The settings file is read unchecked; out-of-range values would overrun the
-    // seat tables and the 18 hand pictures.
-    ConfigRecord& config = common_.Config;
-    config.PlayerCount = std::clamp(config.PlayerCount, MinPlayers, MaxPlayers);
-    config.RuleNumber = std::clamp(config.RuleNumber, MinPasses, MaxPasses);
-}
 
 void LayoutGame::MENU_START_Click()
 {
-    clampRules();
+    clampRules(MinPlayers, MaxPlayers, MinPasses, MaxPasses);
     screen_.showMember();
     writeStatusPanel();
     screen_.enableStartAndOptions(false);

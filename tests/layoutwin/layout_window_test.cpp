@@ -9,7 +9,7 @@
 #include "shell/pacing.h"
 #include "shell/platform.h"
 #include "shell/shellwindows.h"
-#include "tests/support/hooks.h"
+#include "tests/support/table_window_test.h"
 
 #include <gtest/gtest.h>
 
@@ -28,10 +28,7 @@ using namespace marrowby::layout;
 
 namespace {
 
-void saveShot(QWidget* widget, const QString& name)
-{
-    widget->grab().save(QStringLiteral(MARROWBY_SHOT_DIR "/") + name);
-}
+using test::saveShot;
 
 bool sameImage(const QLabel* label, const QImage& image)
 {
@@ -39,56 +36,23 @@ bool sameImage(const QLabel* label, const QImage& image)
            image.convertToFormat(QImage::Format_ARGB32);
 }
 
-// A player at the screen: a timer that looks at the table and clicks as a person would.
-class Robot : public QObject {
+// A player at the table: plays the first card that fits, else passes, and tries a few
+// clicks that must change nothing.
+class Robot : public test::TableRobot {
 public:
-    explicit Robot(LayoutWindow& table) : table_(table)
-    {
-        timer_.setInterval(0);
-        connect(&timer_, &QTimer::timeout, this, [this] { look(); });
-        timer_.start();
-    }
+    explicit Robot(LayoutWindow& table) : TableRobot(table.frame(), QStringLiteral("layout")), table_(table) {}
 
     std::function<void()> onHumanTurn; // called when the human's turn begins
-    std::function<void(Result0*)> onResult;
     bool alwaysPass = false;
-    int resultsSeen = 0;
     int humanTurns = 0;
-    bool menuRunningSeen = false;
     bool monitorSeen = false;
     bool refusedClickChecked = false;
     bool clickOutsideTurnChecked = false;
 
 private:
-    void look()
+    void actOnTable() override
     {
-        if (busy_) return;
-        busy_ = true;
-        act();
-        busy_ = false;
-    }
-
-    void act()
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* member = qobject_cast<Member0*>(modal)) {
-            QTest::mouseClick(member->GroupPush3D1[picks_++ % 8], Qt::LeftButton);
-            return;
-        }
-        if (auto* result = qobject_cast<Result0*>(modal)) {
-            ++resultsSeen;
-            saveShot(&table_.frame(), QStringLiteral("layout-results-table.png"));
-            saveShot(result, QStringLiteral("layout-results.png"));
-            if (onResult) onResult(result);
-            QTest::mouseClick(result->Command1[0], Qt::LeftButton);
-            return;
-        }
-        if (modal) return;
-
         LayoutGame& g = table_.game();
-        MainFrame& f = table_.frame();
-        if (!f.MENU_START->isEnabled() && f.MENU_ABORT->isEnabled() && !f.MENU_OPTION->isEnabled())
-            menuRunningSeen = true;
         if (Info0* monitor = TheMonitors().window(0))
             if (monitor->Label1->text().startsWith(QStringLiteral("残り枚数："))) monitorSeen = true;
         takeShots(g);
@@ -169,48 +133,14 @@ private:
     }
 
     LayoutWindow& table_;
-    QTimer timer_;
-    bool busy_ = false;
     bool dealShot_ = false;
     bool sevensShot_ = false;
     bool wrappedShot_ = false;
-    int picks_ = 0;
 };
 
-class LayoutWindowTest : public test::HookedTest {
+class LayoutWindowTest : public test::TableWindowTest {
 protected:
-    // F2, then the game runs until the menu is back as between games.
-    void playOneGame(MainFrame& frame, Robot& robot)
-    {
-        frame.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
-        QTest::keyClick(&frame, Qt::Key_F2);
-        for (int i = 0; i < 6000 && !(robot.menuRunningSeen && frame.MENU_START->isEnabled()); ++i)
-            QTest::qWait(10);
-        ASSERT_TRUE(robot.menuRunningSeen && frame.MENU_START->isEnabled()) << "the game did not end";
-    }
-
-    void SetUp() override
-    {
-        HookedTest::SetUp();
-        pacing::setInstant(true);
-        common.ConfigPath = (env.settingsDir() + "/PELLORY.CFG").toStdString();
-        common.Config.PlayerCount = 4;
-        common.Config.RuleNumber = 3;
-        common.Config.SoundOn = -1;
-        rng.seed(7);
-        rng.setClock([n = uint64_t(1)]() mutable { return n += 7919; });
-    }
-    void TearDown() override
-    {
-        pacing::setInstant(false);
-        HookedTest::TearDown();
-    }
-
-    bool heard(const char* file) const
-    {
-        return std::find(sounds.begin(), sounds.end(), QLatin1String(file)) != sounds.end();
-    }
+    LayoutWindowTest() : TableWindowTest("PELLORY.CFG") {}
 
     void expectClearTable(LayoutWindow& table, MainFrame& frame)
     {
@@ -223,9 +153,6 @@ protected:
         EXPECT_TRUE(table.Panel3D2->caption().isEmpty());
         EXPECT_EQ(TheMonitors().window(0), nullptr);
     }
-
-    Common common;
-    Rng rng;
 };
 
 } // namespace
@@ -354,16 +281,6 @@ TEST_F(LayoutWindowTest, AbortAnsweredYesInTheHumansTurnEndsWithoutResultsOrCoun
     expectClearTable(table, frame);
 }
 
-namespace {
-
-void clickSpin(SpinButton* spin, bool up)
-{
-    const QPoint at(spin->width() / 2, up ? spin->height() / 4 : spin->height() * 3 / 4);
-    QTest::mouseClick(spin, Qt::LeftButton, {}, at);
-}
-
-} // namespace
-
 TEST_F(LayoutWindowTest, OptionsLoadAndTheSpinArrowsStepAndWrap)
 {
     common.Config.RuleFlag1 = 5; // any value but 0 shows checked
@@ -392,7 +309,7 @@ TEST_F(LayoutWindowTest, OptionsLoadAndTheSpinArrowsStepAndWrap)
     };
     for (const SpinCase& c : cases) {
         dialog.Text1[c.box]->setText(QString::fromLatin1(c.start));
-        clickSpin(dialog.Spin1[c.box], c.up);
+        test::clickSpin(dialog.Spin1[c.box], c.up);
         EXPECT_EQ(dialog.Text1[c.box]->text(), QString::fromLatin1(c.expected))
             << c.box << " '" << c.start << "' " << (c.up ? "up" : "down");
     }
