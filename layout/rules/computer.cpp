@@ -2,33 +2,31 @@
 
 #include "layout/rules/layout_game.h"
 
+#include <algorithm>
+
 namespace marrowby::layout {
-
-namespace {
-
-// 0 below the seven, 1 above it.
-int side(CardCode c) { return cardRank(c) < 6 ? 0 : 1; }
-
-} // namespace
 
 ComMove ChooseMove(std::span<const CardCode> block, const std::array<int16_t, 8>& RowNext, int16_t face,
                    int16_t passCount, int16_t ruleNumber)
 {
     // The cards that fit an open end of their suit, in block order, and how many cards
-    // the hand holds of each suit and of each half.
-    std::array<int16_t, HandPictures> candidate{};
+    // the hand holds of each suit and of each half (0 below the seven, 1 above). Counted
+    // without branches: played positions (-1) add nothing.
+    std::array<int16_t, HandPictures> candidate;
     int n = 0;
     std::array<int, 4> suitCount{};
     std::array<std::array<int, 2>, 4> halfCount{};
-    for (int q = 0; q < static_cast<int>(block.size()); ++q) {
+    const int size = std::min(static_cast<int>(block.size()), HandPictures);
+    for (int q = 0; q < size; ++q) {
         const CardCode c = block[q];
-        if (c < 0) continue;
-        const int s = cardSuit(c);
-        ++suitCount[s];
-        if (cardRank(c) != 6) ++halfCount[s][side(c)];
-        const int16_t v = cardValue(c);
-        if ((v == RowNext[lowHalf(s)] || v == RowNext[highHalf(s)]) && n < HandPictures)
-            candidate[n++] = static_cast<int16_t>(q);
+        const int held = c >= 0;
+        const int code = held ? c : 0;
+        const int s = cardSuit(code);
+        const int v = cardValue(code);
+        suitCount[s] += held;
+        halfCount[s][v > 7] += held & (v != 7);
+        candidate[n] = static_cast<int16_t>(q);
+        n += held & ((v == RowNext[lowHalf(s)]) | (v == RowNext[highHalf(s)]));
     }
     if (n == 0) return {};
 
@@ -36,7 +34,7 @@ ComMove ChooseMove(std::span<const CardCode> block, const std::array<int16_t, 8>
     int16_t sameHalf = -1;
     for (int e = 0; e < n; ++e) {
         const CardCode c = block[candidate[e]];
-        if (halfCount[cardSuit(c)][side(c)] > 1) {
+        if (halfCount[cardSuit(c)][cardValue(c) > 7] > 1) {
             sameHalf = candidate[e];
             break;
         }

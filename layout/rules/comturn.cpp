@@ -2,8 +2,6 @@
 #include "layout/rules/computer.h"
 #include "layout/rules/layout_game.h"
 
-#include <string>
-
 namespace marrowby::layout {
 
 void LayoutGame::ComTurn(int16_t iMan)
@@ -44,8 +42,8 @@ void LayoutGame::ComTurn(int16_t iMan)
 void LayoutGame::UpdateMonitor(int16_t iMan)
 {
     if (!common_.Config.monitorOn()) return;
-    std::string label;
-    label.reserve(48);
+    std::string& label = monitorText_; // kept, so that a turn writes it without allocating
+    label.clear();
     label += "残り枚数：";
     label += numberText(DealCount[iMan] - OutCount[iMan]);
     label += "\r";

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace marrowby::layout {
 
@@ -105,6 +106,7 @@ private:
     void humanPlay();
 
     Rng& rng_;
+    std::string monitorText_;
 };
 
 } // namespace marrowby::layout
