@@ -48,7 +48,7 @@ NumberBox::NumberBox(QWidget* parent, int maxLength)
     // longer than the limit keeps its room until the player's editing makes it fit.
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
         digits_->allowedBlanks = leadingBlanks(text);
-        if (text.size() <= typingLimit_) setMaxLength(typingLimit_);
+        if (text.size() <= typingLimit_ && this->maxLength() != typingLimit_) setMaxLength(typingLimit_);
     });
     setMaxLength(maxLength);
     setFrame(false);

@@ -133,8 +133,9 @@ TEST_F(OptionsTest, TheFirstKeyInAFreshDialogIsFilteredLikeEveryOther)
     runOptions(*main, [&](SampleOptions& dialog) {
         // A click selects the whole text, as the player finds it.
         QTest::mouseClick(dialog.box, Qt::LeftButton, {}, QPoint(3, 3));
-        QTest::qWait(20);
-        ASSERT_EQ(dialog.box->selectedText(), QStringLiteral(" 4"));
+        // Under load the focus may come late; a failure here must not leave the dialog open.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.box->selectedText() == QStringLiteral(" 4"); }, 2000))
+            << dialog.box->selectedText().toStdString();
         for (const QString& key : {QStringLiteral("a"), QStringLiteral("+"), QStringLiteral("x")}) {
             QTest::keyClicks(dialog.box, key);
             EXPECT_EQ(dialog.box->text(), QStringLiteral(" 4")) << key.toStdString();
