@@ -1,9 +1,7 @@
 // Whole headless rummy games per second: four players, the scripted human, every
 // animation and monitor update run (with waits that take no time).
+#include "bench/bench_games.h"
 #include "rummy/harness/harness.h"
-
-#include <chrono>
-#include <cstdio>
 
 int main()
 {
@@ -21,19 +19,10 @@ int main()
     config.MonitorOn = -1;
     config.SimpleView = 0;
 
-    constexpr int Games = 200000;
-    int results = 0;
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < Games; ++i) {
-        // Every combination of the two meld rules in turn.
+    // Every combination of the two meld rules in turn.
+    bench::playGames(200000, game, screen, [&](int i) {
         config.RuleFlag1 = (i & 1) ? -1 : 0;
         config.RuleFlag2 = (i & 2) ? -1 : 0;
-        const int before = screen.results;
-        game.MENU_START_Click();
-        results += screen.results - before;
-    }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("%d games (%d with results) in %.2f s: %.0f games/s, %.1f us a game\n", Games, results,
-                seconds, Games / seconds, seconds * 1e6 / Games);
+    });
     return 0;
 }

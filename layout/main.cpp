@@ -1,21 +1,9 @@
+// PELLORY32
+#include "layout/layoutwindow.h"
 #include "layout/params.h"
-#include "shell/commands.h"
-#include "shell/mainframe.h"
-#include "shell/platform.h"
-#include "shell/startup.h"
-
-#include <QApplication>
+#include "shell/gamemain.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    const marrowby::GameParams params = marrowby::pelloryParams();
-    marrowby::Common& common = marrowby::Common0();
-    if (!marrowby::StartUp(params, common)) return 1;
-
-    marrowby::MainFrame main1(params, common);
-    marrowby::connectCommonCommands(main1, {});
-    marrowby::placeWindow(main1, 0, 0);
-    main1.show();
-    return app.exec();
+    return marrowby::runGame<marrowby::layout::LayoutWindow>(argc, argv, marrowby::pelloryParams());
 }

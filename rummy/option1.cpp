@@ -33,21 +33,12 @@ Option1::Option1(MainFrame& main) : OptionsFrame(main, 3735, 5685, 2715, 750, 23
 bool Option1::Command1_Click()
 {
     ConfigRecord& config = common().Config;
-
-    const int players = Text1[0]->number();
-    if (players < MinPlayers || players > MaxPlayers) {
-        refuse(QStringLiteral("人数が規定範囲を超えています。"));
+    if (!takeNumber(Text1[0], MinPlayers, MaxPlayers, QStringLiteral("人数が規定範囲を超えています。"),
+                    config.PlayerCount))
         return false;
-    }
-    config.PlayerCount = static_cast<int16_t>(players);
-
-    const int run = Text1[1]->number();
-    if (run < MinRun || run > MaxRun) {
-        refuse(QStringLiteral("連続枚数が規定範囲を超えています。"));
+    if (!takeNumber(Text1[1], MinRun, MaxRun, QStringLiteral("連続枚数が規定範囲を超えています。"),
+                    config.RuleNumber))
         return false;
-    }
-    config.RuleNumber = static_cast<int16_t>(run);
-
     config.RuleFlag1 = Check3D1[0]->flag();
     config.RuleFlag2 = Check3D1[1]->flag();
     storeCommonChecks();

@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QValidator>
 
+#include <algorithm>
+
 namespace marrowby {
 namespace {
 
@@ -39,12 +41,15 @@ public:
 };
 
 NumberBox::NumberBox(QWidget* parent, int maxLength)
-    : QLineEdit(parent), digits_(new DigitsValidator(this))
+    : QLineEdit(parent), digits_(new DigitsValidator(this)), typingLimit_(maxLength)
 {
     setValidator(digits_);
-    // The blanks the text holds now are the most a change may leave.
-    connect(this, &QLineEdit::textChanged, this,
-            [this](const QString& text) { digits_->allowedBlanks = leadingBlanks(text); });
+    // The blanks the text holds now are the most a change may leave; a written number
+    // longer than the limit keeps its room until the player's editing makes it fit.
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        digits_->allowedBlanks = leadingBlanks(text);
+        if (text.size() <= typingLimit_ && this->maxLength() != typingLimit_) setMaxLength(typingLimit_);
+    });
     setMaxLength(maxLength);
     setFrame(false);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -62,6 +67,7 @@ void NumberBox::setNumber(int value)
     // invalid would let the next change through unchecked, whatever it brings.
     const QString text = qNumberText(value);
     digits_->allowedBlanks = leadingBlanks(text);
+    setMaxLength(std::max(typingLimit_, static_cast<int>(text.size())));
     setText(text);
 }
 
@@ -153,6 +159,17 @@ void OptionsFrame::storeCommonChecks()
 void OptionsFrame::refuse(const QString& message)
 {
     messageBox(this, message, main_.params().appTitle);
+}
+
+bool OptionsFrame::takeNumber(const NumberBox* box, int min, int max, const QString& message, int16_t& field)
+{
+    const int value = box->number();
+    if (value < min || value > max) {
+        refuse(message);
+        return false;
+    }
+    field = static_cast<int16_t>(value);
+    return true;
 }
 
 } // namespace marrowby

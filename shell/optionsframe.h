@@ -30,7 +30,8 @@ class NumberBox : public QLineEdit {
 public:
     NumberBox(QWidget* parent, int maxLength);
 
-    // Writes the number with a leading blank (" 4").
+    // Writes the number with a leading blank (" 4"), whole even when it is longer than
+    // the box lets the player type (a player count of 12 stepped down shows " 11").
     void setNumber(int value);
     // Leading blanks skipped, then the digits; an empty box reads 0.
     int number() const;
@@ -40,6 +41,7 @@ protected:
 
 private:
     DigitsValidator* digits_;
+    int typingLimit_;
 };
 
 // The spin arrows' step within min..max, wrapping at the ends.
@@ -75,6 +77,9 @@ public:
 
     // The refusal: a message box with OK, no icon and the application title.
     void refuse(const QString& message);
+    // The Set button's step for one box: a number within min..max is stored into field;
+    // one outside is refused with the message, and false tells the dialog to stay open.
+    bool takeNumber(const NumberBox* box, int min, int max, const QString& message, int16_t& field);
 
     std::array<Check3D*, 13> Check3D1{};
     QPushButton* Command1 = nullptr;

@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QMessageBox>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -37,7 +38,6 @@ public:
     {
         setObjectName(QLatin1String(Name));
         window.installEventFilter(this);
-        look_.setInterval(10);
         connect(&look_, &QTimer::timeout, this, [this] { correct(); });
     }
 
@@ -56,21 +56,27 @@ protected:
     }
 
 private:
-    static constexpr int Looks = 200; // two seconds
+    // Soon at first, then ever more rarely; a desktop that frames nothing (or a busy
+    // one that takes long) is given up after about ten seconds.
+    static constexpr int FirstLook = 10;  // ms
+    static constexpr int LastLook = 320;  // ms
+    static constexpr int Patience = 10000; // ms
 
     void start()
     {
-        looksLeft_ = Looks;
-        look_.start();
+        waited_ = 0;
+        look_.start(FirstLook);
     }
 
     void correct()
     {
         QWindow* handle = window_.windowHandle();
-        if (--looksLeft_ <= 0 || !handle) {
+        waited_ += look_.interval();
+        if (waited_ >= Patience || !handle) {
             look_.stop();
             return;
         }
+        look_.setInterval(std::min(look_.interval() * 2, LastLook));
         if (handle->frameMargins().isNull()) return;
         look_.stop();
         window_.move(target_); // a shown window's place is that of its frame
@@ -79,7 +85,7 @@ private:
     QWidget& window_;
     QPoint target_;
     QTimer look_;
-    int looksLeft_ = 0;
+    int waited_ = 0;
 };
 
 } // namespace

@@ -71,7 +71,6 @@ public:
 
 private:
     int16_t discardCell() const { return static_cast<int16_t>(7 * common_.Config.PlayerCount); }
-    void clampRules();
     void writeStatusPanel();
     int16_t claimPhase(int16_t d, int16_t& claim);
     void humanMeld();

@@ -1,18 +1,7 @@
 // The whole game run: set-up, the turn loop with its claim phase, results, clean-up.
 #include "rummy/rules/rummy_game.h"
 
-#include <algorithm>
-
 namespace marrowby::rummy {
-
-void RummyGame::clampRules()
-{
-    // The settings file is read unchecked; out-of-range values would overrun the
-    // seat tables and the card lists.
-    ConfigRecord& config = common_.Config;
-    config.PlayerCount = std::clamp(config.PlayerCount, MinPlayers, MaxPlayers);
-    config.RuleNumber = std::clamp(config.RuleNumber, MinRun, MaxRun);
-}
 
 void RummyGame::writeStatusPanel()
 {
@@ -26,7 +15,7 @@ void RummyGame::writeStatusPanel()
 
 void RummyGame::MENU_START_Click()
 {
-    clampRules();
+    clampRules(MinPlayers, MaxPlayers, MinRun, MaxRun);
     screen_.showMember();
     writeStatusPanel();
     common_.DeckSize = 52;

@@ -1,5 +1,7 @@
 #include "shell/core/table.h"
 
+#include <algorithm>
+
 namespace marrowby {
 
 void CardTable::say(const std::string& caption)
@@ -62,6 +64,13 @@ void CardTable::clearPanels()
 {
     Panel3D1.Visible = false;
     Panel3D2.clear();
+}
+
+void CardTable::clampRules(int16_t minPlayers, int16_t maxPlayers, int16_t minRule, int16_t maxRule)
+{
+    ConfigRecord& config = common_.Config;
+    config.PlayerCount = std::clamp(config.PlayerCount, minPlayers, maxPlayers);
+    config.RuleNumber = std::clamp(config.RuleNumber, minRule, maxRule);
 }
 
 } // namespace marrowby

@@ -100,6 +100,11 @@ protected:
     // After a game: the speech panel hidden, the status panel empty.
     void clearPanels();
 
+    // Before a game: a PlayerCount or RuleNumber outside the game's ranges, read from a
+    // settings file written by other means, is moved into them; out of range they
+    // would overrun the seat tables and the card lists.
+    void clampRules(int16_t minPlayers, int16_t maxPlayers, int16_t minRule, int16_t maxRule);
+
     Common& common_;
     TableScreen& screen_;
 

@@ -8,7 +8,7 @@
 #include "shell/pacing.h"
 #include "shell/platform.h"
 #include "shell/shellwindows.h"
-#include "tests/support/hooks.h"
+#include "tests/support/table_window_test.h"
 
 #include <gtest/gtest.h>
 
@@ -28,17 +28,16 @@ bool waitFramed(QWidget& window)
     return QTest::qWaitFor([&] {
         return window.isVisible() && window.windowHandle() && !window.windowHandle()->frameMargins().isNull() &&
                window.frameGeometry() != window.geometry();
-    }, 5000);
+    }, 20000);
 }
 
-class DesktopTest : public GameWindowTest {
+class DesktopTest : public TableWindowTest {
 protected:
+    DesktopTest() : TableWindowTest("TARNWICK.CFG") {}
+
     void SetUp() override
     {
-        GameWindowTest::SetUp();
-        useSettingsFile("TARNWICK.CFG");
-        common.Config.PlayerCount = 4;
-        common.Config.RuleNumber = 3;
+        TableWindowTest::SetUp();
         common.Config.MonitorOn = -1;
         common.Config.SimpleView = -1;
     }
@@ -52,7 +51,7 @@ TEST_F(DesktopTest, WindowsStandByTheirFramesAndTheMonitorsLeaveTheKeyboardToThe
     frame.show();
     ASSERT_TRUE(waitFramed(frame)) << "no window manager framed the window";
     // The caption bar is on the screen: the outer frame stands in the corner.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return frame.frameGeometry().topLeft() == QPoint(0, 0); }, 3000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame.frameGeometry().topLeft() == QPoint(0, 0); }, 10000))
         << frame.frameGeometry().x() << "," << frame.frameGeometry().y();
     EXPECT_GT(frame.geometry().top(), 0);
     frame.activateWindow();
@@ -65,7 +64,7 @@ TEST_F(DesktopTest, WindowsStandByTheirFramesAndTheMonitorsLeaveTheKeyboardToThe
         memberPlaced = waitFramed(*member) &&
                        QTest::qWaitFor([&] {
                            return member->frameGeometry().topLeft() == QPoint(tw(2490), tw(2280));
-                       }, 3000);
+                       }, 10000);
         for (int i = 0; i < 3; ++i) member->GroupPush3D1[i]->click();
     });
 
@@ -79,7 +78,7 @@ TEST_F(DesktopTest, WindowsStandByTheirFramesAndTheMonitorsLeaveTheKeyboardToThe
         Info0* first = TheMonitors().window(0);
         ASSERT_NE(first, nullptr);
         ASSERT_TRUE(waitFramed(*first));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return first->frameGeometry().topLeft().y() == 0; }, 3000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return first->frameGeometry().topLeft().y() == 0; }, 10000))
             << "the first monitor's caption bar is off the screen";
         EXPECT_EQ(first->frameGeometry().left(), tw(frame.leftTwips() + MainWidthTwips));
         QTest::qWait(200);

@@ -11,7 +11,7 @@
 #include "shell/shellwindows.h"
 #include "shell/sound.h"
 #include "shell/startup.h"
-#include "tests/support/hooks.h"
+#include "tests/support/table_window_test.h"
 
 #include <gtest/gtest.h>
 
@@ -30,54 +30,22 @@ using namespace marrowby::rummy;
 
 namespace {
 
-void saveShot(QWidget* widget, const QString& name)
-{
-    widget->grab().save(QStringLiteral(MARROWBY_SHOT_DIR "/") + name);
-}
+using test::saveShot;
 
-// A player at the screen: a timer that looks at the table and clicks as a person would.
-class Robot : public QObject {
+// A player at the table: draws, melds what it can and discards as a person would.
+class Robot : public test::TableRobot {
 public:
-    explicit Robot(RummyWindow& table) : table_(table)
-    {
-        timer_.setInterval(0);
-        connect(&timer_, &QTimer::timeout, this, [this] { look(); });
-        timer_.start();
-    }
+    explicit Robot(RummyWindow& table) : TableRobot(table.frame(), QStringLiteral("rummy")), table_(table) {}
 
     std::function<void()> onHumanTurn;   // called when the human may draw
     bool meldWhenPossible = true;
-    int resultsSeen = 0;
-    bool menuRunningSeen = false;
     bool monitorCaptionSeen = false;
     QString lastMonitorCaption;
     int humanTurns = 0;
 
 private:
-    void look()
+    void actOnTable() override
     {
-        if (busy_) return;
-        busy_ = true;
-        act();
-        busy_ = false;
-    }
-
-    void act()
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* member = qobject_cast<Member0*>(modal)) {
-            QTest::mouseClick(member->GroupPush3D1[picks_++ % 8], Qt::LeftButton);
-            return;
-        }
-        if (auto* result = qobject_cast<Result0*>(modal)) {
-            ++resultsSeen;
-            saveShot(&table_.frame(), QStringLiteral("rummy-results-table.png"));
-            saveShot(result, QStringLiteral("rummy-results.png"));
-            QTest::mouseClick(result->Command1[0], Qt::LeftButton);
-            return;
-        }
-        if (modal) return;
-
         if (Info0* monitor = TheMonitors().window(0)) {
             lastMonitorCaption = monitor->windowTitle();
             if (lastMonitorCaption.startsWith(QStringLiteral("相手情報モニタ："))) monitorCaptionSeen = true;
@@ -85,8 +53,6 @@ private:
 
         RummyGame& g = table_.game();
         MainFrame& f = table_.frame();
-        if (!f.MENU_START->isEnabled() && f.MENU_ABORT->isEnabled() && !f.MENU_OPTION->isEnabled())
-            menuRunningSeen = true;
 
         switch (g.TurnStep) {
         case 0:
@@ -142,30 +108,12 @@ private:
     }
 
     RummyWindow& table_;
-    QTimer timer_;
-    bool busy_ = false;
     bool meldShot_ = false;
-    int picks_ = 0;
 };
 
-class RummyWindowTest : public test::GameWindowTest {
+class RummyWindowTest : public test::TableWindowTest {
 protected:
-    // F2, then the game runs until the menu is back as between games.
-    void playOneGame(MainFrame& frame, Robot& robot)
-    {
-        QTest::keyClick(&frame, Qt::Key_F2);
-        for (int i = 0; i < 3000 && !(robot.menuRunningSeen && frame.MENU_START->isEnabled()); ++i)
-            QTest::qWait(10);
-        ASSERT_TRUE(robot.menuRunningSeen && frame.MENU_START->isEnabled()) << "the game did not end";
-    }
-
-    void SetUp() override
-    {
-        GameWindowTest::SetUp();
-        useSettingsFile("TARNWICK.CFG");
-        common.Config.PlayerCount = 4;
-        common.Config.RuleNumber = 3;
-    }
+    RummyWindowTest() : TableWindowTest("TARNWICK.CFG") {}
 };
 
 } // namespace
@@ -273,12 +221,6 @@ struct SpinCase {
     const char* expected;
 };
 
-void clickSpin(SpinButton* spin, bool up)
-{
-    const QPoint at(spin->width() / 2, up ? spin->height() / 4 : spin->height() * 3 / 4);
-    QTest::mouseClick(spin, Qt::LeftButton, {}, at);
-}
-
 } // namespace
 
 TEST_F(RummyWindowTest, OptionSpinArrowsStepAndWrap)
@@ -294,7 +236,7 @@ TEST_F(RummyWindowTest, OptionSpinArrowsStepAndWrap)
     };
     for (const SpinCase& c : cases) {
         dialog.Text1[c.box]->setText(QString::fromLatin1(c.start));
-        clickSpin(dialog.Spin1[c.box], c.up);
+        test::clickSpin(dialog.Spin1[c.box], c.up);
         EXPECT_EQ(dialog.Text1[c.box]->text(), QString::fromLatin1(c.expected))
             << c.box << " '" << c.start << "' " << (c.up ? "up" : "down");
     }

@@ -133,7 +133,9 @@ TEST_F(OptionsTest, TheFirstKeyInAFreshDialogIsFilteredLikeEveryOther)
     runOptions(*main, [&](SampleOptions& dialog) {
         // A click selects the whole text, as the player finds it.
         QTest::mouseClick(dialog.box, Qt::LeftButton, {}, QPoint(3, 3));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.box->selectedText() == QStringLiteral(" 4"); }, 2000));
+        // Under load the focus may come late; a failure here must not leave the dialog open.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.box->selectedText() == QStringLiteral(" 4"); }, 2000))
+            << dialog.box->selectedText().toStdString();
         for (const QString& key : {QStringLiteral("a"), QStringLiteral("+"), QStringLiteral("x")}) {
             QTest::keyClicks(dialog.box, key);
             EXPECT_EQ(dialog.box->text(), QStringLiteral(" 4")) << key.toStdString();
@@ -228,6 +230,20 @@ TEST_F(NumberBoxTest, PasteAndDropBringOnlyDigits)
         box.dropEvent(&drop);
         EXPECT_EQ(box.text(), QString::fromUtf8(c.result)) << "drop " << c.offered;
     }
+}
+
+TEST_F(NumberBoxTest, AWrittenNumberShowsWholePastTheTypingLimit)
+{
+    box.setNumber(11);
+    EXPECT_EQ(box.text(), QStringLiteral(" 11"));
+    EXPECT_EQ(box.number(), 11);
+    box.setCursorPosition(3);
+    QTest::keyClicks(&box, QStringLiteral("5"));
+    EXPECT_EQ(box.text(), QStringLiteral(" 11")); // no room to type more
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    QTest::keyClicks(&box, QStringLiteral("5"));
+    EXPECT_EQ(box.text(), QStringLiteral(" 1")); // edited, the box is back to its limit
+    EXPECT_EQ(box.maxLength(), 2);
 }
 
 TEST_F(NumberBoxTest, LooksLikeTheBoxOfTheDialogs)

@@ -1,0 +1,139 @@
+// What the games' window tests share: instant pacing, private settings, four players,
+// a repeatable shuffle, and a person's actions on the window.
+#pragma once
+
+#include "shell/controls3d.h"
+#include "shell/core/common.h"
+#include "shell/core/random.h"
+#include "shell/mainframe.h"
+#include "shell/pacing.h"
+#include "shell/shellwindows.h"
+#include "tests/support/hooks.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
+
+namespace marrowby::test {
+
+// The window as a picture in the tests' folder, to look at.
+inline void saveShot(QWidget* widget, const QString& name)
+{
+    widget->grab().save(QStringLiteral(MARROWBY_SHOT_DIR "/") + name);
+}
+
+// A player at the screen: a timer that looks at the windows and acts as a person would.
+// It picks the opponents in turn and closes the results after a look; with no modal
+// window open, the game's robot acts on the table.
+class TableRobot : public QObject {
+public:
+    // shotPrefix names the pictures of the results ("rummy" gives "rummy-results.png").
+    TableRobot(MainFrame& frame, QString shotPrefix) : frame_(frame), shots_(std::move(shotPrefix))
+    {
+        timer_.setInterval(0);
+        connect(&timer_, &QTimer::timeout, this, [this] { look(); });
+        timer_.start();
+    }
+
+    std::function<void(Result0*)> onResult; // before the results window is closed
+    int resultsSeen = 0;
+    bool menuRunningSeen = false; // Start and Options disabled, Abort enabled
+
+protected:
+    virtual void actOnTable() = 0;
+
+private:
+    void look()
+    {
+        if (busy_) return;
+        busy_ = true;
+        act();
+        busy_ = false;
+    }
+
+    void act()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* member = qobject_cast<Member0*>(modal)) {
+            QTest::mouseClick(member->GroupPush3D1[picks_++ % 8], Qt::LeftButton);
+            return;
+        }
+        if (auto* result = qobject_cast<Result0*>(modal)) {
+            ++resultsSeen;
+            saveShot(&frame_, shots_ + QStringLiteral("-results-table.png"));
+            saveShot(result, shots_ + QStringLiteral("-results.png"));
+            if (onResult) onResult(result);
+            QTest::mouseClick(result->Command1[0], Qt::LeftButton);
+            return;
+        }
+        if (modal) return;
+        if (!frame_.MENU_START->isEnabled() && frame_.MENU_ABORT->isEnabled() && !frame_.MENU_OPTION->isEnabled())
+            menuRunningSeen = true;
+        actOnTable();
+    }
+
+    MainFrame& frame_;
+    QString shots_;
+    QTimer timer_;
+    bool busy_ = false;
+    int picks_ = 0;
+};
+
+class TableWindowTest : public HookedTest {
+protected:
+    explicit TableWindowTest(const char* settingsFile) : settingsFile_(settingsFile) {}
+
+    void SetUp() override
+    {
+        HookedTest::SetUp();
+        pacing::setInstant(true);
+        common.ConfigPath = (env.settingsDir() + "/" + settingsFile_).toStdString();
+        common.Config.PlayerCount = 4;
+        common.Config.RuleNumber = 3;
+        common.Config.SoundOn = -1;
+        rng.seed(7);
+        rng.setClock([n = uint64_t(1)]() mutable { return n += 7919; });
+    }
+    void TearDown() override
+    {
+        pacing::setInstant(false);
+        HookedTest::TearDown();
+    }
+
+    bool heard(const char* file) const
+    {
+        return std::find(sounds.begin(), sounds.end(), QLatin1String(file)) != sounds.end();
+    }
+
+    // F2, then the game runs until the robot has seen it running and the menu is back
+    // as between games.
+    void playOneGame(MainFrame& frame, const TableRobot& robot)
+    {
+        frame.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+        QTest::keyClick(&frame, Qt::Key_F2);
+        auto ended = [&] { return robot.menuRunningSeen && frame.MENU_START->isEnabled(); };
+        for (int i = 0; i < 6000 && !ended(); ++i) QTest::qWait(10);
+        ASSERT_TRUE(ended()) << "the game did not end";
+    }
+
+    Common common;
+    Rng rng;
+
+private:
+    QString settingsFile_;
+};
+
+// A click on the upper or the lower arrow.
+inline void clickSpin(SpinButton* spin, bool up)
+{
+    const QPoint at(spin->width() / 2, up ? spin->height() / 4 : spin->height() * 3 / 4);
+    QTest::mouseClick(spin, Qt::LeftButton, {}, at);
+}
+
+} // namespace marrowby::test
