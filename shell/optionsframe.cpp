@@ -39,12 +39,15 @@ public:
 };
 
 NumberBox::NumberBox(QWidget* parent, int maxLength)
-    : QLineEdit(parent), digits_(new DigitsValidator(this))
+    : QLineEdit(parent), digits_(new DigitsValidator(this)), typedLength_(maxLength)
 {
     setValidator(digits_);
-    // The blanks the text holds now are the most a change may leave.
-    connect(this, &QLineEdit::textChanged, this,
-            [this](const QString& text) { digits_->allowedBlanks = leadingBlanks(text); });
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        // The blanks the text holds now are the most a change may leave.
+        digits_->allowedBlanks = leadingBlanks(text);
+        // A wider number that the program wrote keeps its room until it fits again.
+        if (text.size() <= typedLength_ && this->maxLength() != typedLength_) setMaxLength(typedLength_);
+    });
     setMaxLength(maxLength);
     setFrame(false);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -62,6 +65,9 @@ void NumberBox::setNumber(int value)
     // invalid would let the next change through unchecked, whatever it brings.
     const QString text = qNumberText(value);
     digits_->allowedBlanks = leadingBlanks(text);
+    // The length limits typing only: a number written here is shown whole, as " 11"
+    // stepped down from a typed 12 in a box of two.
+    if (text.size() > maxLength()) setMaxLength(int(text.size()));
     setText(text);
 }
 

@@ -40,6 +40,7 @@ protected:
 
 private:
     DigitsValidator* digits_;
+    int typedLength_;
 };
 
 // The spin arrows' step within min..max, wrapping at the ends.

@@ -231,6 +231,21 @@ TEST_F(NumberBoxTest, PasteAndDropBringOnlyDigits)
     }
 }
 
+TEST_F(NumberBoxTest, AWrittenNumberWiderThanTheBoxShowsWholeAndTypingStaysLimited)
+{
+    box.setNumber(11);
+    EXPECT_EQ(box.text(), QStringLiteral(" 11"));
+    EXPECT_EQ(box.number(), 11);
+    box.setCursorPosition(3);
+    QTest::keyClicks(&box, QStringLiteral("5"));
+    EXPECT_EQ(box.text(), QStringLiteral(" 11"));
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    QTest::keyClicks(&box, QStringLiteral("7"));
+    EXPECT_EQ(box.text(), QStringLiteral(" 1")) << "back to two characters once it fits";
+    box.setNumber(3);
+    EXPECT_EQ(box.maxLength(), 2);
+}
+
 TEST_F(NumberBoxTest, LooksLikeTheBoxOfTheDialogs)
 {
     EXPECT_FALSE(box.hasFrame());
