@@ -5,22 +5,17 @@
 #include "shell/cardview.h"
 #include "shell/controls3d.h"
 #include "shell/mainframe.h"
-#include "shell/pacing.h"
 #include "shell/platform.h"
 #include "shell/shellwindows.h"
-#include "shell/sound.h"
-#include "tests/support/hooks.h"
+#include "tests/support/table_robot.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
-#include <algorithm>
 #include <functional>
 #include <random>
 
@@ -51,57 +46,30 @@ std::vector<int> reachableFan(PairsWindow& table)
     return out;
 }
 
-// A player at the screen: a timer that looks at the table and clicks as a person would,
-// one press a look.
-class Robot : public QObject {
+// A player at the screen: lifts a fan card it can reach and takes it, one press a look.
+class Robot : public test::TableRobot {
 public:
-    explicit Robot(PairsWindow& table) : table_(table), dice_(11)
-    {
-        timer_.setInterval(0);
-        connect(&timer_, &QTimer::timeout, this, [this] { look(); });
-        timer_.start();
-    }
+    explicit Robot(PairsWindow& table) : TableRobot(table.frame()), table_(table), dice_(11) {}
 
     std::function<void()> onHumanTurn; // at the first look of each human turn
     std::function<void()> onLifted;    // a card stands lifted, before the take
-    int resultsSeen = 0;
     int humanTurns = 0;
-    bool menuRunningSeen = false;
     QString statusSeen;
     QString monitorSeen;
     bool hiddenCardShown = false; // the king of spades or the joker in the hand of a 51-card game
 
 private:
-    void look()
+    void seenResult(Result0& result) override
     {
-        if (busy_) return;
-        busy_ = true;
-        act();
-        busy_ = false;
+        saveShot(&result, QStringLiteral("pairs-results.png"));
+        saveShot(&table_.frame(), QStringLiteral("pairs-results-table.png"));
     }
 
-    void act()
+    void act() override
     {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* member = qobject_cast<Member0*>(modal)) {
-            QTest::mouseClick(member->GroupPush3D1[picks_++ % 8], Qt::LeftButton);
-            return;
-        }
-        if (auto* result = qobject_cast<Result0*>(modal)) {
-            ++resultsSeen;
-            saveShot(result, QStringLiteral("pairs-results.png"));
-            saveShot(&table_.frame(), QStringLiteral("pairs-results-table.png"));
-            QTest::mouseClick(result->Command1[0], Qt::LeftButton);
-            return;
-        }
-        if (modal) return;
-
         PairGame& g = table_.game();
         MainFrame& f = table_.frame();
-        if (!f.MENU_START->isEnabled() && f.MENU_ABORT->isEnabled() && !f.MENU_OPTION->isEnabled()) {
-            menuRunningSeen = true;
-            if (statusSeen.isEmpty()) statusSeen = table_.Panel3D2->caption();
-        }
+        if (menuRunningSeen && statusSeen.isEmpty()) statusSeen = table_.Panel3D2->caption();
         if (Info0* monitor = TheMonitors().window(0)) monitorSeen = monitor->Label1->text();
         if (f.common().DeckSize == 51)
             for (int k = 0; k < HandRoom; ++k)
@@ -130,40 +98,19 @@ private:
     }
 
     PairsWindow& table_;
-    QTimer timer_;
     std::mt19937 dice_;
-    bool busy_ = false;
     bool inTurn_ = false;
-    int picks_ = 0;
 };
 
-class PairsWindowTest : public test::HookedTest {
+class PairsWindowTest : public test::TableWindowTest {
 protected:
+    PairsWindowTest() : TableWindowTest("QUORREL.CFG") {}
+
     void SetUp() override
     {
-        HookedTest::SetUp();
-        pacing::setInstant(true);
-        common.ConfigPath = (env.settingsDir() + "/QUORREL.CFG").toStdString();
+        TableWindowTest::SetUp();
         common.Config.GameVariant = 0;
         common.Config.PlayerCount = 4;
-        common.Config.SoundOn = -1;
-        rng.seed(7);
-        rng.setClock([n = uint64_t(1)]() mutable { return n += 7919; });
-    }
-    void TearDown() override
-    {
-        pacing::setInstant(false);
-        HookedTest::TearDown();
-    }
-
-    // F2, then the game runs until the menu is back as between games.
-    void playOneGame(MainFrame& frame, Robot& robot)
-    {
-        robot.menuRunningSeen = false;
-        QTest::keyClick(&frame, Qt::Key_F2);
-        for (int i = 0; i < 6000 && !(robot.menuRunningSeen && frame.MENU_START->isEnabled()); ++i)
-            QTest::qWait(10);
-        ASSERT_TRUE(robot.menuRunningSeen && frame.MENU_START->isEnabled()) << "the game did not end";
     }
 
     void showTable(MainFrame& frame)
@@ -171,11 +118,6 @@ protected:
         frame.show();
         frame.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
-    }
-
-    bool heard(const char* file) const
-    {
-        return std::find(sounds.begin(), sounds.end(), QLatin1String(file)) != sounds.end();
     }
 
     void expectClearTable(MainFrame& frame, PairsWindow& table)
@@ -189,9 +131,6 @@ protected:
         EXPECT_TRUE(table.Panel3D2->caption().isEmpty());
         EXPECT_EQ(TheMonitors().window(0), nullptr);
     }
-
-    Common common;
-    Rng rng;
 };
 
 } // namespace

@@ -6,12 +6,11 @@
 #include "shell/controls3d.h"
 #include "shell/mainframe.h"
 #include "rummy/option1.h"
-#include "shell/pacing.h"
 #include "shell/platform.h"
 #include "shell/shellwindows.h"
 #include "shell/sound.h"
 #include "shell/startup.h"
-#include "tests/support/hooks.h"
+#include "tests/support/table_robot.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +19,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
-#include <algorithm>
 #include <functional>
 
 using namespace marrowby;
@@ -35,49 +32,26 @@ void saveShot(QWidget* widget, const QString& name)
     widget->grab().save(QStringLiteral(MARROWBY_SHOT_DIR "/") + name);
 }
 
-// A player at the screen: a timer that looks at the table and clicks as a person would.
-class Robot : public QObject {
+// A player at the screen: draws, lays what it can and discards as a person would.
+class Robot : public test::TableRobot {
 public:
-    explicit Robot(RummyWindow& table) : table_(table)
-    {
-        timer_.setInterval(0);
-        connect(&timer_, &QTimer::timeout, this, [this] { look(); });
-        timer_.start();
-    }
+    explicit Robot(RummyWindow& table) : TableRobot(table.frame()), table_(table) {}
 
     std::function<void()> onHumanTurn;   // called when the human may draw
     bool meldWhenPossible = true;
-    int resultsSeen = 0;
-    bool menuRunningSeen = false;
     bool monitorCaptionSeen = false;
     QString lastMonitorCaption;
     int humanTurns = 0;
 
 private:
-    void look()
+    void seenResult(Result0& result) override
     {
-        if (busy_) return;
-        busy_ = true;
-        act();
-        busy_ = false;
+        saveShot(&table_.frame(), QStringLiteral("rummy-results-table.png"));
+        saveShot(&result, QStringLiteral("rummy-results.png"));
     }
 
-    void act()
+    void act() override
     {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* member = qobject_cast<Member0*>(modal)) {
-            QTest::mouseClick(member->GroupPush3D1[picks_++ % 8], Qt::LeftButton);
-            return;
-        }
-        if (auto* result = qobject_cast<Result0*>(modal)) {
-            ++resultsSeen;
-            saveShot(&table_.frame(), QStringLiteral("rummy-results-table.png"));
-            saveShot(result, QStringLiteral("rummy-results.png"));
-            QTest::mouseClick(result->Command1[0], Qt::LeftButton);
-            return;
-        }
-        if (modal) return;
-
         if (Info0* monitor = TheMonitors().window(0)) {
             lastMonitorCaption = monitor->windowTitle();
             if (lastMonitorCaption.startsWith(QStringLiteral("相手情報モニタ："))) monitorCaptionSeen = true;
@@ -85,9 +59,6 @@ private:
 
         RummyGame& g = table_.game();
         MainFrame& f = table_.frame();
-        if (!f.MENU_START->isEnabled() && f.MENU_ABORT->isEnabled() && !f.MENU_OPTION->isEnabled())
-            menuRunningSeen = true;
-
         switch (g.TurnStep) {
         case 0:
             if (g.StockOpen == -1) {
@@ -142,47 +113,19 @@ private:
     }
 
     RummyWindow& table_;
-    QTimer timer_;
-    bool busy_ = false;
     bool meldShot_ = false;
-    int picks_ = 0;
 };
 
-class RummyWindowTest : public test::HookedTest {
+class RummyWindowTest : public test::TableWindowTest {
 protected:
-    // F2, then the game runs until the menu is back as between games.
-    void playOneGame(MainFrame& frame, Robot& robot)
-    {
-        QTest::keyClick(&frame, Qt::Key_F2);
-        for (int i = 0; i < 3000 && !(robot.menuRunningSeen && frame.MENU_START->isEnabled()); ++i)
-            QTest::qWait(10);
-        ASSERT_TRUE(robot.menuRunningSeen && frame.MENU_START->isEnabled()) << "the game did not end";
-    }
+    RummyWindowTest() : TableWindowTest("TARNWICK.CFG") {}
 
     void SetUp() override
     {
-        HookedTest::SetUp();
-        pacing::setInstant(true);
-        common.ConfigPath = (env.settingsDir() + "/TARNWICK.CFG").toStdString();
+        TableWindowTest::SetUp();
         common.Config.PlayerCount = 4;
         common.Config.RuleNumber = 3;
-        common.Config.SoundOn = -1;
-        rng.seed(7);
-        rng.setClock([n = uint64_t(1)]() mutable { return n += 7919; });
     }
-    void TearDown() override
-    {
-        pacing::setInstant(false);
-        HookedTest::TearDown();
-    }
-
-    bool heard(const char* file) const
-    {
-        return std::find(sounds.begin(), sounds.end(), QLatin1String(file)) != sounds.end();
-    }
-
-    Common common;
-    Rng rng;
 };
 
 } // namespace
