@@ -131,10 +131,14 @@ TEST_F(OptionsTest, TheFirstKeyInAFreshDialogIsFilteredLikeEveryOther)
 {
     common.Config.PlayerCount = 4;
     runOptions(*main, [&](SampleOptions& dialog) {
-        // A click selects the whole text, as the player finds it.
+        // A click that brings the focus selects the whole text, as the player finds it.
+        // The focus stands elsewhere first: a busy machine may have activated the dialog,
+        // and with it focused the box, before this runs.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        dialog.Command1->setFocus();
         QTest::mouseClick(dialog.box, Qt::LeftButton, {}, QPoint(3, 3));
-        QTest::qWait(20);
-        ASSERT_EQ(dialog.box->selectedText(), QStringLiteral(" 4"));
+        for (int i = 0; i < 100 && dialog.box->selectedText().isEmpty(); ++i) QTest::qWait(10);
+        EXPECT_EQ(dialog.box->selectedText(), QStringLiteral(" 4"));
         for (const QString& key : {QStringLiteral("a"), QStringLiteral("+"), QStringLiteral("x")}) {
             QTest::keyClicks(dialog.box, key);
             EXPECT_EQ(dialog.box->text(), QStringLiteral(" 4")) << key.toStdString();
