@@ -14,11 +14,15 @@ using CardCode = int16_t; // 0..51 cards (suit = code / 13, rank = code % 13), 5
 constexpr int16_t cardRank(int code) { return static_cast<int16_t>(code % 13); }
 constexpr int16_t cardSuit(int code) { return static_cast<int16_t>(code / 13); }
 
+// Cells of CardSlot: eight seat blocks of 28 cards, since a hand of the pair game can
+// grow to 28 (the rummy game uses cells 0..52 alone).
+constexpr int CardSlotCells = 8 * 28;
+
 struct Common {
     ConfigRecord Config;
     std::string ConfigPath;
     std::array<CardCode, 53> DeckOrder{};
-    std::array<CardCode, 53> CardSlot{};
+    std::array<CardCode, CardSlotCells> CardSlot{};
     std::array<int16_t, 8> SeatFace{};
     std::array<int16_t, 8> PlayerPlace{};
     std::array<std::string, 3> PlaceText; // UTF-8

@@ -66,11 +66,15 @@ void CardTable::clearPanels()
     Panel3D2.clear();
 }
 
+void CardTable::clampPlayers(int16_t minPlayers, int16_t maxPlayers)
+{
+    common_.Config.PlayerCount = std::clamp(common_.Config.PlayerCount, minPlayers, maxPlayers);
+}
+
 void CardTable::clampRules(int16_t minPlayers, int16_t maxPlayers, int16_t minRule, int16_t maxRule)
 {
-    ConfigRecord& config = common_.Config;
-    config.PlayerCount = std::clamp(config.PlayerCount, minPlayers, maxPlayers);
-    config.RuleNumber = std::clamp(config.RuleNumber, minRule, maxRule);
+    clampPlayers(minPlayers, maxPlayers);
+    common_.Config.RuleNumber = std::clamp(common_.Config.RuleNumber, minRule, maxRule);
 }
 
 } // namespace marrowby

@@ -100,9 +100,10 @@ protected:
     // After a game: the speech panel hidden, the status panel empty.
     void clearPanels();
 
-    // Before a game: a PlayerCount or RuleNumber outside the game's ranges, read from a
-    // settings file written by other means, is moved into them; out of range they
-    // would overrun the seat tables and the card lists.
+    // Before a game: a PlayerCount (or the RuleNumber of a game that has one) outside
+    // the game's range, read from a settings file written by other means, is moved into
+    // it; out of range it would overrun the seat tables and the card lists.
+    void clampPlayers(int16_t minPlayers, int16_t maxPlayers);
     void clampRules(int16_t minPlayers, int16_t maxPlayers, int16_t minRule, int16_t maxRule);
 
     Common& common_;

@@ -6,7 +6,6 @@
 #include "shell/controls3d.h"
 #include "shell/mainframe.h"
 #include "rummy/option1.h"
-#include "shell/pacing.h"
 #include "shell/platform.h"
 #include "shell/shellwindows.h"
 #include "shell/sound.h"
@@ -20,9 +19,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
-#include <algorithm>
 #include <functional>
 
 using namespace marrowby;

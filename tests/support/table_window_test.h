@@ -112,8 +112,9 @@ protected:
 
     // F2, then the game runs until the robot has seen it running and the menu is back
     // as between games.
-    void playOneGame(MainFrame& frame, const TableRobot& robot)
+    void playOneGame(MainFrame& frame, TableRobot& robot)
     {
+        robot.menuRunningSeen = false; // seen anew in this game
         frame.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
         QTest::keyClick(&frame, Qt::Key_F2);

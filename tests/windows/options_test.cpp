@@ -131,7 +131,11 @@ TEST_F(OptionsTest, TheFirstKeyInAFreshDialogIsFilteredLikeEveryOther)
 {
     common.Config.PlayerCount = 4;
     runOptions(*main, [&](SampleOptions& dialog) {
-        // A click selects the whole text, as the player finds it.
+        // A click that brings the focus selects the whole text, as the player finds it.
+        // The focus stands elsewhere first: a busy machine may have activated the dialog,
+        // and with it focused the box, before this runs.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        dialog.Command1->setFocus();
         QTest::mouseClick(dialog.box, Qt::LeftButton, {}, QPoint(3, 3));
         // Under load the focus may come late; a failure here must not leave the dialog open.
         EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.box->selectedText() == QStringLiteral(" 4"); }, 2000))
