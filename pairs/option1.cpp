@@ -25,11 +25,11 @@ Option1::Option1(MainFrame& main) : OptionsFrame(main, 3825, 5175, 2550, 870, 23
     if (config.GameVariant == 0) Option3D1[0]->setChecked(true);
     if (config.GameVariant == -1) Option3D1[1]->setChecked(true);
 
-    Panel3D1[0] = addFrame(QStringLiteral("   参加人数："), 150, 960, 3495, 765);
-    Text1 = addNumberBox(Panel3D1[0], 2220, 240, 2, config.PlayerCount);
-    Spin1 = addSpin(Panel3D1[0], 2700, 180, Text1, MinPlayers, MaxPlayers);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Spin1->setObjectName(QStringLiteral("Spin1"));
+    const NumberRow players = addNumberRow(QStringLiteral("   参加人数："), {150, 960, 3495, 765}, 2220, 2, 180,
+                                           config.PlayerCount, MinPlayers, MaxPlayers);
+    Panel3D1[0] = players.frame;
+    Text1 = players.box;
+    Spin1 = players.spin;
 
     Panel3D1[3] = addFrame({}, 150, 1770, 3495, 765);
     addCheck(0, Panel3D1[3], QStringLiteral("合せ札色含む"), 480, 210, 2115, config.RuleFlag1);
@@ -41,12 +41,7 @@ Option1::Option1(MainFrame& main) : OptionsFrame(main, 3825, 5175, 2550, 870, 23
 bool Option1::Command1_Click()
 {
     ConfigRecord& config = common().Config;
-    const int players = Text1->number();
-    if (players < MinPlayers || players > MaxPlayers) {
-        refuse(QStringLiteral("人数が規定範囲を超えています。"));
-        return false;
-    }
-    config.PlayerCount = static_cast<int16_t>(players);
+    if (!takePlayers(Text1, MinPlayers, MaxPlayers, config.PlayerCount)) return false;
     config.GameVariant = Option3D1[1]->isChecked() ? int16_t(-1) : int16_t(0);
     config.RuleFlag1 = Check3D1[0]->flag();
     storeCommonChecks();

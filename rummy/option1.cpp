@@ -9,13 +9,16 @@ Option1::Option1(MainFrame& main) : OptionsFrame(main, 3735, 5685, 2715, 750, 23
 {
     const ConfigRecord& config = common().Config;
 
-    Panel3D1[0] = addFrame(QStringLiteral("   参加人数："), 120, 120, 3495, 795);
-    Text1[0] = addNumberBox(Panel3D1[0], 2220, 240, 2, config.PlayerCount);
-    Spin1[0] = addSpin(Panel3D1[0], 2700, 180, Text1[0], MinPlayers, MaxPlayers);
-
-    Panel3D1[1] = addFrame(QStringLiteral("   連続枚数："), 120, 960, 3495, 795);
-    Text1[1] = addNumberBox(Panel3D1[1], 2250, 240, 2, config.RuleNumber);
-    Spin1[1] = addSpin(Panel3D1[1], 2700, 180, Text1[1], MinRun, MaxRun);
+    const NumberRow players = addNumberRow(QStringLiteral("   参加人数："), {120, 120, 3495, 795}, 2220, 2, 180,
+                                           config.PlayerCount, MinPlayers, MaxPlayers, QStringLiteral("_0"));
+    const NumberRow run = addNumberRow(QStringLiteral("   連続枚数："), {120, 960, 3495, 795}, 2250, 2, 180,
+                                       config.RuleNumber, MinRun, MaxRun, QStringLiteral("_1"));
+    Panel3D1[0] = players.frame;
+    Text1[0] = players.box;
+    Spin1[0] = players.spin;
+    Panel3D1[1] = run.frame;
+    Text1[1] = run.box;
+    Spin1[1] = run.spin;
 
     Panel3D1[4] = addFrame({}, 120, 1800, 3495, 1245);
     addCheck(0, Panel3D1[4], QStringLiteral("追加セット"), 480, 240, 1905, config.RuleFlag1);
@@ -23,19 +26,12 @@ Option1::Option1(MainFrame& main) : OptionsFrame(main, 3735, 5685, 2715, 750, 23
 
     Panel3D1[2] = addFrame({}, 120, 3090, 3495, 1845);
     addCommonChecks(Panel3D1[2], {300, 750, 1200}, {1905, 1905, 2355});
-
-    for (int i = 0; i < 2; ++i) {
-        Text1[i]->setObjectName(QStringLiteral("Text1_%1").arg(i));
-        Spin1[i]->setObjectName(QStringLiteral("Spin1_%1").arg(i));
-    }
 }
 
 bool Option1::Command1_Click()
 {
     ConfigRecord& config = common().Config;
-    if (!takeNumber(Text1[0], MinPlayers, MaxPlayers, QStringLiteral("人数が規定範囲を超えています。"),
-                    config.PlayerCount))
-        return false;
+    if (!takePlayers(Text1[0], MinPlayers, MaxPlayers, config.PlayerCount)) return false;
     if (!takeNumber(Text1[1], MinRun, MaxRun, QStringLiteral("連続枚数が規定範囲を超えています。"),
                     config.RuleNumber))
         return false;

@@ -116,6 +116,18 @@ NumberBox* OptionsFrame::addNumberBox(Panel3D* frame, int left, int top, int max
     return box;
 }
 
+OptionsFrame::NumberRow OptionsFrame::addNumberRow(const QString& caption, const TwipRect& place, int boxLeft,
+                                                 int maxLength, int spinTop, int value, int min, int max,
+                                                 const QString& suffix)
+{
+    Panel3D* frame = addFrame(caption, place.Left, place.Top, place.Width, place.Height);
+    NumberBox* box = addNumberBox(frame, boxLeft, 240, maxLength, value);
+    SpinButton* spin = addSpin(frame, 2700, spinTop, box, min, max);
+    box->setObjectName(QStringLiteral("Text1") + suffix);
+    spin->setObjectName(QStringLiteral("Spin1") + suffix);
+    return {frame, box, spin};
+}
+
 SpinButton* OptionsFrame::addSpin(Panel3D* frame, int left, int top, NumberBox* box, int min,
                                   int max)
 {
@@ -170,6 +182,11 @@ bool OptionsFrame::takeNumber(const NumberBox* box, int min, int max, const QStr
     }
     field = static_cast<int16_t>(value);
     return true;
+}
+
+bool OptionsFrame::takePlayers(const NumberBox* box, int min, int max, int16_t& field)
+{
+    return takeNumber(box, min, max, QStringLiteral("人数が規定範囲を超えています。"), field);
 }
 
 } // namespace marrowby

@@ -3,6 +3,7 @@
 // spin arrows, and the refusal of a value out of range.
 #pragma once
 
+#include "shell/core/table.h"
 #include "shell/shelldialog.h"
 
 #include <QLineEdit>
@@ -63,6 +64,16 @@ public:
     Panel3D* addFrame(const QString& caption, int left, int top, int width, int height);
     // A number box inside a frame, filled with a value.
     NumberBox* addNumberBox(Panel3D* frame, int left, int top, int maxLength, int value);
+    // A frame with its caption that holds a number box (at boxLeft, top 240) showing
+    // value and, at left 2700, the spin arrows that step it within min..max; the box and
+    // the arrows are named "Text1" and "Spin1" followed by suffix.
+    struct NumberRow {
+        Panel3D* frame;
+        NumberBox* box;
+        SpinButton* spin;
+    };
+    NumberRow addNumberRow(const QString& caption, const TwipRect& place, int boxLeft, int maxLength,
+                           int spinTop, int value, int min, int max, const QString& suffix = {});
     // Spin arrows inside a frame that step a box within min..max.
     SpinButton* addSpin(Panel3D* frame, int left, int top, NumberBox* box, int min, int max);
     // Check box i (0 .. 12), set from a flag; 315 twips high.
@@ -80,6 +91,8 @@ public:
     // The Set button's step for one box: a number within min..max is stored into field;
     // one outside is refused with the message, and false tells the dialog to stay open.
     bool takeNumber(const NumberBox* box, int min, int max, const QString& message, int16_t& field);
+    // The same for the player count, with the message every game gives.
+    bool takePlayers(const NumberBox* box, int min, int max, int16_t& field);
 
     std::array<Check3D*, 13> Check3D1{};
     QPushButton* Command1 = nullptr;

@@ -65,21 +65,4 @@ void ScriptedHuman::strayClick(LayoutGame& game)
     }
 }
 
-HeadlessScreen::HeadlessScreen(Common& common, uint64_t seed)
-    : headless::HeadlessScreen(common, seed), human(seed)
-{
-    humanStep = [this] {
-        if (script)
-            script(*game_);
-        else
-            human.act(*game_);
-    };
-}
-
-void HeadlessScreen::attach(LayoutGame& game)
-{
-    headless::HeadlessScreen::attach(game);
-    game_ = &game;
-}
-
 } // namespace marrowby::layout::testing

@@ -28,20 +28,6 @@ private:
     void strayClick(LayoutGame& game);
 };
 
-// The headless screen with the layout human: the scripted one, or a test's script.
-class HeadlessScreen : public headless::HeadlessScreen {
-public:
-    HeadlessScreen(Common& common, uint64_t seed);
-
-    void attach(LayoutGame& game);
-
-    ScriptedHuman human;
-    // Replaces the scripted human when set: called for every step of a wait for the
-    // human's move.
-    std::function<void(LayoutGame&)> script;
-
-private:
-    LayoutGame* game_ = nullptr;
-};
+using HeadlessScreen = headless::GameScreen<LayoutGame, ScriptedHuman>;
 
 } // namespace marrowby::layout::testing

@@ -27,21 +27,4 @@ void ScriptedHuman::act(PairGame& game)
         game.Image2_MouseDown(pick, Right);
 }
 
-HeadlessScreen::HeadlessScreen(Common& common, uint64_t seed)
-    : headless::HeadlessScreen(common, seed), human(seed)
-{
-    humanStep = [this] {
-        if (script)
-            script(*game_);
-        else
-            human.act(*game_);
-    };
-}
-
-void HeadlessScreen::attach(PairGame& game)
-{
-    headless::HeadlessScreen::attach(game);
-    game_ = &game;
-}
-
 } // namespace marrowby::pairs::testing

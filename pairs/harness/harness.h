@@ -27,19 +27,6 @@ public:
     void act(PairGame& game);
 };
 
-// The headless screen with the pair game's human: the scripted one, or a test's script.
-class HeadlessScreen : public headless::HeadlessScreen {
-public:
-    HeadlessScreen(Common& common, uint64_t seed);
-
-    void attach(PairGame& game);
-
-    ScriptedHuman human;
-    // Replaces the scripted human when set: called for every step of a wait for the draw.
-    std::function<void(PairGame&)> script;
-
-private:
-    PairGame* game_ = nullptr;
-};
+using HeadlessScreen = headless::GameScreen<PairGame, ScriptedHuman>;
 
 } // namespace marrowby::pairs::testing

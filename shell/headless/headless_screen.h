@@ -81,4 +81,32 @@ private:
     std::mt19937_64 random_;
 };
 
+// The headless screen with a game's human: its scripted human, or a test's script
+// when one is set, moves at every step of a wait for the human.
+template <class Game, class Human>
+class GameScreen : public HeadlessScreen {
+public:
+    GameScreen(Common& common, uint64_t seed) : HeadlessScreen(common, seed), human(seed)
+    {
+        humanStep = [this] {
+            if (script)
+                script(*game_);
+            else
+                human.act(*game_);
+        };
+    }
+
+    void attach(Game& game)
+    {
+        HeadlessScreen::attach(game);
+        game_ = &game;
+    }
+
+    Human human;
+    std::function<void(Game&)> script;
+
+private:
+    Game* game_ = nullptr;
+};
+
 } // namespace marrowby::headless

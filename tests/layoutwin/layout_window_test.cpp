@@ -141,18 +141,6 @@ private:
 class LayoutWindowTest : public test::TableWindowTest {
 protected:
     LayoutWindowTest() : TableWindowTest("PELLORY.CFG") {}
-
-    void expectClearTable(LayoutWindow& table, MainFrame& frame)
-    {
-        EXPECT_TRUE(frame.MENU_START->isEnabled());
-        EXPECT_TRUE(frame.MENU_OPTION->isEnabled());
-        EXPECT_FALSE(frame.MENU_ABORT->isEnabled());
-        for (CardView* view : table.Picture1) EXPECT_FALSE(view->isVisible());
-        for (CardView* view : table.Image2) EXPECT_FALSE(view->isVisible());
-        EXPECT_FALSE(table.Panel3D1->isVisible());
-        EXPECT_TRUE(table.Panel3D2->caption().isEmpty());
-        EXPECT_EQ(TheMonitors().window(0), nullptr);
-    }
 };
 
 } // namespace
@@ -201,7 +189,7 @@ TEST_F(LayoutWindowTest, AWholeGameByClicksFromF2ToTheResults)
     EXPECT_TRUE(heard("event01.wav")); // faces picked
     EXPECT_TRUE(heard("event02.wav")); // cards
     EXPECT_TRUE(heard("event03.wav")); // results
-    expectClearTable(table, frame);
+    expectClearTable(table);
 }
 
 TEST_F(LayoutWindowTest, AHumanWhoPassesOutWatchesTheComputersFinish)
@@ -242,7 +230,7 @@ TEST_F(LayoutWindowTest, AHumanWhoPassesOutWatchesTheComputersFinish)
     EXPECT_EQ(common.Config.Score.PlayCount, 1);
     EXPECT_EQ(common.Config.Score.LowerCount, 1);
     EXPECT_TRUE(heard("event01.wav")); // the pass button
-    expectClearTable(table, frame);
+    expectClearTable(table);
 }
 
 TEST_F(LayoutWindowTest, AbortAnsweredYesInTheHumansTurnEndsWithoutResultsOrCounting)
@@ -270,15 +258,14 @@ TEST_F(LayoutWindowTest, AbortAnsweredYesInTheHumansTurnEndsWithoutResultsOrCoun
     watch.start(0);
     playOneGame(frame, robot);
 
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, QStringLiteral("中断してよろしいですか？"));
-    EXPECT_EQ(messages[0].buttons, MsgButtons::YesNo);
+    expectOneMessage(QStringLiteral("中断してよろしいですか？"), QStringLiteral("Pellory（Brastle）３２"),
+                     MsgButtons::YesNo);
     EXPECT_TRUE(abortGreyedBefore);
     EXPECT_EQ(robot.resultsSeen, 0);
     EXPECT_EQ(robot.humanTurns, 1);
     EXPECT_EQ(common.Config.Score.PlayCount, 0);
     EXPECT_EQ(table.game().AbortGame, 0); // cleared with the table for the next game
-    expectClearTable(table, frame);
+    expectClearTable(table);
 }
 
 TEST_F(LayoutWindowTest, OptionsLoadAndTheSpinArrowsStepAndWrap)
@@ -349,11 +336,7 @@ TEST_F(LayoutWindowTest, OptionSetRefusesOutOfRangeValuesInOrder)
         dialog.Check3D1[10]->setChecked(true);
         QTest::keyClick(&dialog, Qt::Key_Escape); // Escape presses "設定" too
         if (c.message) {
-            ASSERT_EQ(messages.size(), 1u) << c.players << "/" << c.passes;
-            EXPECT_EQ(messages[0].text, QString::fromUtf8(c.message));
-            EXPECT_EQ(messages[0].caption, QStringLiteral("Pellory（Brastle）３２"));
-            EXPECT_EQ(messages[0].icon, MsgIcon::None);
-            EXPECT_EQ(messages[0].buttons, MsgButtons::Ok);
+            expectOneMessage(QString::fromUtf8(c.message), QStringLiteral("Pellory（Brastle）３２"), MsgButtons::Ok);
             EXPECT_TRUE(dialog.isVisible());
             EXPECT_EQ(dialog.Text1[1]->text(), QString::fromLatin1(c.passes));
             EXPECT_EQ(common.Config.RuleFlag1, 0); // checks are stored only when both numbers pass

@@ -110,18 +110,6 @@ protected:
         frame.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
     }
-
-    void expectClearTable(MainFrame& frame, PairsWindow& table)
-    {
-        EXPECT_TRUE(frame.MENU_START->isEnabled());
-        EXPECT_TRUE(frame.MENU_OPTION->isEnabled());
-        EXPECT_FALSE(frame.MENU_ABORT->isEnabled());
-        for (CardView* view : table.Picture1) EXPECT_FALSE(view->isVisible());
-        for (CardView* view : table.Image2) EXPECT_FALSE(view->isVisible());
-        EXPECT_FALSE(table.Panel3D1->isVisible());
-        EXPECT_TRUE(table.Panel3D2->caption().isEmpty());
-        EXPECT_EQ(TheMonitors().window(0), nullptr);
-    }
 };
 
 } // namespace
@@ -166,7 +154,7 @@ TEST_F(PairsWindowTest, AJokerGameByClicksFromF2ToTheResults)
     EXPECT_TRUE(heard("event01.wav")); // faces picked
     EXPECT_TRUE(heard("event02.wav")); // cards dealt, lifted and taken
     EXPECT_TRUE(heard("event03.wav")); // results
-    expectClearTable(frame, table);
+    expectClearTable(table);
 }
 
 TEST_F(PairsWindowTest, AHiddenCardGameByClicksFromF2ToTheResults)
@@ -187,7 +175,7 @@ TEST_F(PairsWindowTest, AHiddenCardGameByClicksFromF2ToTheResults)
     EXPECT_FALSE(robot.hiddenCardShown);
     EXPECT_EQ(common.Config.Score.PlayCount, 1);
     EXPECT_FALSE(heard("event02.wav") && robot.humanTurns == 0) << "no dealing sound under SimpleView";
-    expectClearTable(frame, table);
+    expectClearTable(table);
 }
 
 TEST_F(PairsWindowTest, AbortYesDuringTheDrawEndsWithoutResultsAndTheNextGameStartsWithNothingLifted)
@@ -210,15 +198,13 @@ TEST_F(PairsWindowTest, AbortYesDuringTheDrawEndsWithoutResultsAndTheNextGameSta
     playOneGame(frame, robot);
 
     ASSERT_TRUE(asked);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, QStringLiteral("中断してよろしいですか？"));
-    EXPECT_EQ(messages[0].caption, QStringLiteral("Quorrel＆Fennick抜き３２"));
-    EXPECT_EQ(messages[0].buttons, MsgButtons::YesNo);
+    expectOneMessage(QStringLiteral("中断してよろしいですか？"), QStringLiteral("Quorrel＆Fennick抜き３２"),
+                     MsgButtons::YesNo);
     EXPECT_EQ(robot.resultsSeen, 0);
     EXPECT_EQ(robot.humanTurns, 1);
     EXPECT_EQ(common.Config.Score.PlayCount, 0);
     EXPECT_EQ(g.AbortGame, 0);
-    expectClearTable(frame, table);
+    expectClearTable(table);
 
     // The next game: nothing stands lifted at the first draw, and a left press lifts the
     // card pressed. An abort answered No there changes nothing.
@@ -362,11 +348,8 @@ TEST_F(PairsWindowTest, OptionSetRefusesAPlayerCountOutOfRangeAndStoresNothing)
         dialog.Check3D1[0]->click();
         dialog.Check3D1[10]->click();
         QTest::keyClick(&dialog, Qt::Key_Escape); // Escape presses "設定" too
-        ASSERT_EQ(messages.size(), 1u) << players;
-        EXPECT_EQ(messages[0].text, QStringLiteral("人数が規定範囲を超えています。"));
-        EXPECT_EQ(messages[0].caption, QStringLiteral("Quorrel＆Fennick抜き３２"));
-        EXPECT_EQ(messages[0].buttons, MsgButtons::Ok);
-        EXPECT_EQ(messages[0].icon, MsgIcon::None);
+        expectOneMessage(QStringLiteral("人数が規定範囲を超えています。"), QStringLiteral("Quorrel＆Fennick抜き３２"),
+                         MsgButtons::Ok);
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(dialog.Text1->text(), QString::fromLatin1(players));
         EXPECT_EQ(common.Config.PlayerCount, 4);

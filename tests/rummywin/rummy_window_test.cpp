@@ -142,14 +142,7 @@ TEST_F(RummyWindowTest, AWholeGameByClicksFromF2ToTheResults)
     EXPECT_TRUE(heard("event03.wav")); // results
 
     // Afterwards: the table is clear and the menu as at start.
-    EXPECT_TRUE(frame.MENU_START->isEnabled());
-    EXPECT_TRUE(frame.MENU_OPTION->isEnabled());
-    EXPECT_FALSE(frame.MENU_ABORT->isEnabled());
-    for (CardView* view : table.Picture1) EXPECT_FALSE(view->isVisible());
-    for (CardView* view : table.Image2) EXPECT_FALSE(view->isVisible());
-    EXPECT_FALSE(table.Panel3D1->isVisible());
-    EXPECT_TRUE(table.Panel3D2->caption().isEmpty());
-    EXPECT_EQ(TheMonitors().window(0), nullptr);
+    expectClearTable(table);
 }
 
 TEST_F(RummyWindowTest, AbortAnsweredYesDuringTheHumansTurnEndsWithoutResultsOrCounting)
@@ -174,9 +167,7 @@ TEST_F(RummyWindowTest, AbortAnsweredYesDuringTheHumansTurnEndsWithoutResultsOrC
     playOneGame(frame, robot);
 
     ASSERT_TRUE(asked);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, QStringLiteral("中断してよろしいですか？"));
-    EXPECT_EQ(messages[0].buttons, MsgButtons::YesNo);
+    expectOneMessage(QStringLiteral("中断してよろしいですか？"), QStringLiteral("Tarnwick３２"), MsgButtons::YesNo);
     EXPECT_EQ(robot.resultsSeen, 0);
     EXPECT_EQ(robot.humanTurns, 1);
     EXPECT_EQ(common.Config.Score.PlayCount, 0);
@@ -269,10 +260,7 @@ TEST_F(RummyWindowTest, OptionSetRefusesOutOfRangeValuesInOrder)
         dialog.Check3D1[0]->setChecked(true);
         QTest::keyClick(&dialog, Qt::Key_Escape); // Escape presses "設定" too
         if (c.message) {
-            ASSERT_EQ(messages.size(), 1u) << c.players << "/" << c.run;
-            EXPECT_EQ(messages[0].text, QString::fromUtf8(c.message));
-            EXPECT_EQ(messages[0].caption, QStringLiteral("Tarnwick３２"));
-            EXPECT_EQ(messages[0].icon, MsgIcon::None);
+            expectOneMessage(QString::fromUtf8(c.message), QStringLiteral("Tarnwick３２"), MsgButtons::Ok);
             EXPECT_TRUE(dialog.isVisible());
             EXPECT_EQ(dialog.Text1[0]->text(), QString::fromLatin1(c.players));
             EXPECT_EQ(common.Config.RuleFlag1, 0); // checks are stored only when both numbers pass

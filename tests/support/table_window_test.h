@@ -123,6 +123,33 @@ protected:
         ASSERT_TRUE(ended()) << "the game did not end";
     }
 
+    // Exactly one message box was shown: this text under the game's caption, these
+    // buttons, no icon.
+    void expectOneMessage(const QString& text, const QString& caption, MsgButtons buttons)
+    {
+        ASSERT_EQ(messages.size(), 1u) << text.toStdString();
+        EXPECT_EQ(messages[0].text, text);
+        EXPECT_EQ(messages[0].caption, caption);
+        EXPECT_EQ(messages[0].buttons, buttons);
+        EXPECT_EQ(messages[0].icon, MsgIcon::None);
+    }
+
+    // After a game: the menus as between games, no card picture, no speech panel, an
+    // empty status panel, no monitor.
+    template <class Window>
+    void expectClearTable(Window& table)
+    {
+        MainFrame& frame = table.frame();
+        EXPECT_TRUE(frame.MENU_START->isEnabled());
+        EXPECT_TRUE(frame.MENU_OPTION->isEnabled());
+        EXPECT_FALSE(frame.MENU_ABORT->isEnabled());
+        for (QWidget* view : table.Picture1) EXPECT_FALSE(view->isVisible());
+        for (QWidget* view : table.Image2) EXPECT_FALSE(view->isVisible());
+        EXPECT_FALSE(table.Panel3D1->isVisible());
+        EXPECT_TRUE(table.Panel3D2->caption().isEmpty());
+        EXPECT_EQ(TheMonitors().window(0), nullptr);
+    }
+
     Common common;
     Rng rng;
 
