@@ -22,9 +22,7 @@ void LayoutGame::MENU_START_Click()
     screen_.enableAbort(true);
     PlayGame();
     ClearTable();
-    screen_.CloseMonitors();
-    screen_.enableStartAndOptions(true);
-    screen_.enableAbort(false);
+    closeGame();
 }
 
 void LayoutGame::AbortConfirmed()

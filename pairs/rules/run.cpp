@@ -32,9 +32,7 @@ void PairGame::MENU_START_Click()
     DiscardPair(0, -1);
     PlayGame();
     ClearTable();
-    screen_.CloseMonitors();
-    screen_.enableStartAndOptions(true);
-    screen_.enableAbort(false);
+    closeGame();
 }
 
 void PairGame::AbortConfirmed()

@@ -37,9 +37,7 @@ void RummyGame::MENU_START_Click()
     screen_.refresh();
     PlayGame();
     ClearTable();
-    screen_.CloseMonitors();
-    screen_.enableStartAndOptions(true);
-    screen_.enableAbort(false);
+    closeGame();
 }
 
 void RummyGame::AbortConfirmed()

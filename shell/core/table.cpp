@@ -66,6 +66,13 @@ void CardTable::clearPanels()
     Panel3D2.clear();
 }
 
+void CardTable::closeGame()
+{
+    screen_.CloseMonitors();
+    screen_.enableStartAndOptions(true);
+    screen_.enableAbort(false);
+}
+
 void CardTable::clampPlayers(int16_t minPlayers, int16_t maxPlayers)
 {
     common_.Config.PlayerCount = std::clamp(common_.Config.PlayerCount, minPlayers, maxPlayers);

@@ -99,6 +99,8 @@ protected:
 
     // After a game: the speech panel hidden, the status panel empty.
     void clearPanels();
+    // The last steps of every game: the monitors closed, the menus as between games.
+    void closeGame();
 
     // Before a game: a PlayerCount (or the RuleNumber of a game that has one) outside
     // the game's range, read from a settings file written by other means, is moved into
