@@ -69,8 +69,6 @@ public:
     // The shell's Abort after the player said Yes: AbortGame -1, the human's wait released.
     virtual void AbortConfirmed() = 0;
 
-    Common& common() const { return common_; }
-
     int16_t AbortGame = 0;
     // The seat whose turn is under way; -1 between turns and outside the turn loop.
     int16_t TurnSeat = -1;

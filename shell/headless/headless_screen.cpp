@@ -6,7 +6,6 @@ namespace marrowby::headless {
 
 void HeadlessScreen::refresh()
 {
-    ++refreshes;
     if (onRefresh) onRefresh();
     if (!table_) return;
     // A turn opens the speech panel empty; its first words mark the turn's start.

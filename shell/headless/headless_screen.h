@@ -46,7 +46,6 @@ public:
 
     // What the screen was asked to show.
     std::array<int, 3> effects{};
-    int refreshes = 0;
     int waits = 0;
     int results = 0;
     int memberShown = 0;

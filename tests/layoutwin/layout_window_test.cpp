@@ -289,13 +289,13 @@ TEST_F(LayoutWindowTest, OptionsLoadAndTheSpinArrowsStepAndWrap)
         const char* expected;
     };
     const SpinCase cases[] = {
-        {0, " 8", true, " 3"},   {0, " 3", false, " 8"}, {0, " 5", true, " 6"},  {0, "12", false, " 11"},
+        {0, "8", true, " 3"},   {0, "3", false, " 8"}, {0, "5", true, " 6"},  {0, "12", false, " 11"},
         {0, "12", true, " 3"},   {0, "1", true, " 2"},   {0, "1", false, " 8"},  {0, "", true, " 1"},
-        {1, " 13", true, " 0"},  {1, " 0", false, " 13"}, {1, " 7", false, " 6"}, {1, "", false, " 13"},
+        {1, "13", true, " 0"},  {1, "0", false, " 13"}, {1, "7", false, " 6"}, {1, "", false, " 13"},
         {1, "20", false, " 19"}, {1, "20", true, " 0"},
     };
     for (const SpinCase& c : cases) {
-        dialog.Text1[c.box]->setText(QString::fromLatin1(c.start));
+        test::typeNumber(dialog.Text1[c.box], c.start);
         test::clickSpin(dialog.Spin1[c.box], c.up);
         EXPECT_EQ(dialog.Text1[c.box]->text(), QString::fromLatin1(c.expected))
             << c.box << " '" << c.start << "' " << (c.up ? "up" : "down");
@@ -313,13 +313,13 @@ TEST_F(LayoutWindowTest, OptionSetRefusesOutOfRangeValuesInOrder)
         int16_t storedPlayers, storedPasses;
     };
     const Case cases[] = {
-        {"", " 3", "人数が規定範囲を超えています。", 4, 3},
-        {"9", " 3", "人数が規定範囲を超えています。", 4, 3},
+        {"", "3", "人数が規定範囲を超えています。", 4, 3},
+        {"9", "3", "人数が規定範囲を超えています。", 4, 3},
         {"2", "14", "人数が規定範囲を超えています。", 4, 3},
-        {" 6", "14", "パス数が規定範囲を超えています。", 6, 3},
-        {" 3", "99", "パス数が規定範囲を超えています。", 3, 3},
-        {" 8", "", nullptr, 8, 0},
-        {" 3", " 13", nullptr, 3, 13},
+        {"6", "14", "パス数が規定範囲を超えています。", 6, 3},
+        {"3", "99", "パス数が規定範囲を超えています。", 3, 3},
+        {"8", "", nullptr, 8, 0},
+        {"3", "13", nullptr, 3, 13},
     };
     for (const Case& c : cases) {
         common.Config.PlayerCount = 4;
@@ -330,10 +330,10 @@ TEST_F(LayoutWindowTest, OptionSetRefusesOutOfRangeValuesInOrder)
         MainFrame frame(pelloryParams(), common);
         Option1 dialog(frame);
         dialog.show();
-        dialog.Text1[0]->setText(QString::fromLatin1(c.players));
-        dialog.Text1[1]->setText(QString::fromLatin1(c.passes));
-        dialog.Check3D1[0]->setChecked(true);
-        dialog.Check3D1[10]->setChecked(true);
+        test::typeNumber(dialog.Text1[0], c.players);
+        test::typeNumber(dialog.Text1[1], c.passes);
+        QTest::mouseClick(dialog.Check3D1[0], Qt::LeftButton);
+        QTest::mouseClick(dialog.Check3D1[10], Qt::LeftButton);
         QTest::keyClick(&dialog, Qt::Key_Escape); // Escape presses "設定" too
         if (c.message) {
             expectOneMessage(QString::fromUtf8(c.message), QStringLiteral("Pellory（Brastle）３２"), MsgButtons::Ok);

@@ -320,13 +320,12 @@ TEST_F(PairsWindowTest, OptionSpinArrowsStepAndWrap)
         bool up;
         const char* expected;
     } cases[] = {
-        {" 8", true, " 3"}, {" 3", false, " 8"}, {" 7", true, " 8"}, {"0", true, " 1"},
+        {"8", true, " 3"}, {"3", false, " 8"}, {"7", true, " 8"}, {"0", true, " 1"},
         {"12", true, " 3"}, {"12", false, " 11"}, {"1", false, " 8"}, {"", true, " 1"},
     };
     for (const auto& c : cases) {
-        dialog.Text1->setText(QString::fromLatin1(c.start));
-        const QPoint at(dialog.Spin1->width() / 2, c.up ? dialog.Spin1->height() / 4 : dialog.Spin1->height() * 3 / 4);
-        QTest::mouseClick(dialog.Spin1, Qt::LeftButton, {}, at);
+        test::typeNumber(dialog.Text1, c.start);
+        test::clickSpin(dialog.Spin1, c.up);
         EXPECT_EQ(dialog.Text1->text(), QString::fromLatin1(c.expected)) << "'" << c.start << "' " << (c.up ? "up" : "down");
     }
     EXPECT_EQ(common.Config.PlayerCount, 4) << "the arrows store nothing";
@@ -343,10 +342,10 @@ TEST_F(PairsWindowTest, OptionSetRefusesAPlayerCountOutOfRangeAndStoresNothing)
         MainFrame frame(quorrelParams(), common);
         Option1 dialog(frame);
         dialog.show();
-        dialog.Text1->setText(QString::fromLatin1(players));
-        dialog.Option3D1[1]->click();
-        dialog.Check3D1[0]->click();
-        dialog.Check3D1[10]->click();
+        test::typeNumber(dialog.Text1, players);
+        QTest::mouseClick(dialog.Option3D1[1], Qt::LeftButton);
+        QTest::mouseClick(dialog.Check3D1[0], Qt::LeftButton);
+        QTest::mouseClick(dialog.Check3D1[10], Qt::LeftButton);
         QTest::keyClick(&dialog, Qt::Key_Escape); // Escape presses "設定" too
         expectOneMessage(QStringLiteral("人数が規定範囲を超えています。"), QStringLiteral("Quorrel＆Fennick抜き３２"),
                          MsgButtons::Ok);
@@ -375,7 +374,7 @@ TEST_F(PairsWindowTest, OptionSetStoresTheChoices)
         MainFrame frame(quorrelParams(), common);
         Option1 dialog(frame);
         dialog.show();
-        dialog.Text1->setText(QStringLiteral(" 5"));
+        test::typeNumber(dialog.Text1, "5");
         if (c.pickHidden) QTest::mouseClick(dialog.Option3D1[1], Qt::LeftButton);
         QTest::mouseClick(dialog.Check3D1[0], Qt::LeftButton);
         QTest::mouseClick(dialog.Check3D1[11], Qt::LeftButton);
@@ -400,7 +399,7 @@ TEST_F(PairsWindowTest, TheOptionsCommandOpensTheDialogBetweenGames)
         auto* options = static_cast<Option1*>(dialog);
         const QPoint offset = options->frameGeometry().topLeft() - frame.frameGeometry().topLeft();
         EXPECT_EQ(offset, QPoint(tw(2550), tw(870)));
-        options->Text1->setText(QStringLiteral(" 7"));
+        test::typeNumber(options->Text1, "7");
         QTest::keyClick(options, Qt::Key_Return);
     });
     frame.MENU_OPTION->trigger();

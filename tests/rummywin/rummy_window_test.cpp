@@ -218,12 +218,12 @@ TEST_F(RummyWindowTest, OptionSpinArrowsStepAndWrap)
     dialog.show();
     saveShot(&dialog, QStringLiteral("rummy-options.png"));
     const SpinCase cases[] = {
-        {0, " 5", true, " 2"}, {0, " 2", false, " 5"}, {0, " 3", true, " 4"},  {0, "9", false, " 8"},
-        {0, "9", true, " 2"},  {0, "0", true, " 1"},   {0, "0", false, " 5"},  {1, " 7", true, " 2"},
-        {1, " 2", false, " 7"}, {1, " 4", false, " 3"}, {1, "", true, " 1"},
+        {0, "5", true, " 2"}, {0, "2", false, " 5"}, {0, "3", true, " 4"},  {0, "9", false, " 8"},
+        {0, "9", true, " 2"},  {0, "0", true, " 1"},   {0, "0", false, " 5"},  {1, "7", true, " 2"},
+        {1, "2", false, " 7"}, {1, "4", false, " 3"}, {1, "", true, " 1"},
     };
     for (const SpinCase& c : cases) {
-        dialog.Text1[c.box]->setText(QString::fromLatin1(c.start));
+        test::typeNumber(dialog.Text1[c.box], c.start);
         test::clickSpin(dialog.Spin1[c.box], c.up);
         EXPECT_EQ(dialog.Text1[c.box]->text(), QString::fromLatin1(c.expected))
             << c.box << " '" << c.start << "' " << (c.up ? "up" : "down");
@@ -240,24 +240,25 @@ TEST_F(RummyWindowTest, OptionSetRefusesOutOfRangeValuesInOrder)
         int16_t storedPlayers;
     };
     const Case cases[] = {
-        {"", " 3", "人数が規定範囲を超えています。", 4},
-        {"1", " 3", "人数が規定範囲を超えています。", 4},
+        {"", "3", "人数が規定範囲を超えています。", 4},
+        {"1", "3", "人数が規定範囲を超えています。", 4},
         {"6", "9", "人数が規定範囲を超えています。", 4},
-        {" 3", "", "連続枚数が規定範囲を超えています。", 3},
-        {" 5", "1", "連続枚数が規定範囲を超えています。", 5},
-        {" 2", "8", "連続枚数が規定範囲を超えています。", 2},
-        {" 2", " 7", nullptr, 2},
+        {"3", "", "連続枚数が規定範囲を超えています。", 3},
+        {"5", "1", "連続枚数が規定範囲を超えています。", 5},
+        {"2", "8", "連続枚数が規定範囲を超えています。", 2},
+        {"2", "7", nullptr, 2},
     };
     for (const Case& c : cases) {
         common.Config.PlayerCount = 4;
         common.Config.RuleNumber = 3;
+        common.Config.RuleFlag1 = 0;
         messages.clear();
         MainFrame frame(tarnwickParams(), common);
         Option1 dialog(frame);
         dialog.show();
-        dialog.Text1[0]->setText(QString::fromLatin1(c.players));
-        dialog.Text1[1]->setText(QString::fromLatin1(c.run));
-        dialog.Check3D1[0]->setChecked(true);
+        test::typeNumber(dialog.Text1[0], c.players);
+        test::typeNumber(dialog.Text1[1], c.run);
+        QTest::mouseClick(dialog.Check3D1[0], Qt::LeftButton);
         QTest::keyClick(&dialog, Qt::Key_Escape); // Escape presses "設定" too
         if (c.message) {
             expectOneMessage(QString::fromUtf8(c.message), QStringLiteral("Tarnwick３２"), MsgButtons::Ok);

@@ -6,6 +6,7 @@
 #include "shell/core/common.h"
 #include "shell/core/random.h"
 #include "shell/mainframe.h"
+#include "shell/optionsframe.h"
 #include "shell/pacing.h"
 #include "shell/shellwindows.h"
 #include "tests/support/hooks.h"
@@ -156,6 +157,17 @@ protected:
 private:
     QString settingsFile_;
 };
+
+// What a player does to put a number into a box: a click into it, End, Backspace over
+// what it holds, then the keys (none leaves it empty).
+inline void typeNumber(NumberBox* box, const char* keys)
+{
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 3, box->height() / 2));
+    QApplication::processEvents(); // the focus's own selection comes first
+    QTest::keyClick(box, Qt::Key_End);
+    for (int i = int(box->text().size()); i > 0; --i) QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, QString::fromLatin1(keys));
+}
 
 // A click on the upper or the lower arrow.
 inline void clickSpin(SpinButton* spin, bool up)
