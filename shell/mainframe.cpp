@@ -78,8 +78,8 @@ void MainFrame::setGameRunning(bool running)
     MENU_OPTION->setEnabled(!running);
 }
 
-int MainFrame::leftTwips() const { return toTwips(frameGeometry().left()); }
-int MainFrame::topTwips() const { return toTwips(frameGeometry().top()); }
+int MainFrame::leftTwips() const { return toTwips(framePlace(*this).x()); }
+int MainFrame::topTwips() const { return toTwips(framePlace(*this).y()); }
 
 void MainFrame::closeEvent(QCloseEvent* event)
 {

@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QEvent>
-#include <QTimer>
 #include <QWindow>
 #include <QWidget>
 #include <QIcon>
@@ -27,9 +26,13 @@ QFont gothicFont(double points, bool bold, bool italic)
 
 namespace {
 
-// Puts a window at its place, frame included, once the desktop has framed it. The
-// frame's size becomes known a little after the window is shown, without an event
-// of its own, so the placer looks for it for a short while after each showing.
+// Puts a window's outer frame at its place by the window system's own protocol: the
+// window asks for a frame-inclusive position (north-west gravity), which the window
+// manager applies when it frames the window, so nothing has to wait for the frame's
+// size. Until the window is seen framed at its place, every move the window system
+// tells of (the manager's own placement, a late frame) is answered by asking for the
+// place again; the request is the same each time, so a late or repeated answer cannot
+// undo it. A move by the program itself ends the placing.
 class FramePlacer : public QObject {
 public:
     static constexpr const char* Name = "FramePlacer";
@@ -38,54 +41,59 @@ public:
     {
         setObjectName(QLatin1String(Name));
         window.installEventFilter(this);
-        connect(&look_, &QTimer::timeout, this, [this] { correct(); });
     }
 
     void place(QPoint target)
     {
         target_ = target;
-        window_.move(target);
-        if (window_.isVisible()) start();
+        placing_ = true;
+        if (window_.isVisible())
+            request();
+        else
+            window_.move(target); // before the window exists this is a frame-inclusive place
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Show) start();
+        if (!placing_) return false;
+        if (event->type() == QEvent::Show) {
+            request(); // sent just before the window is mapped
+        } else if (event->type() == QEvent::Move && window_.isVisible()) {
+            if (event->spontaneous())
+                check();
+            else
+                placing_ = false;
+        }
         return false;
     }
 
 private:
-    // Soon at first, then ever more rarely; a desktop that frames nothing (or a busy
-    // one that takes long) is given up after about ten seconds.
-    static constexpr int FirstLook = 10;  // ms
-    static constexpr int LastLook = 320;  // ms
-    static constexpr int Patience = 10000; // ms
-
-    void start()
-    {
-        waited_ = 0;
-        look_.start(FirstLook);
-    }
-
-    void correct()
+    void request()
     {
         QWindow* handle = window_.windowHandle();
-        waited_ += look_.interval();
-        if (waited_ >= Patience || !handle) {
-            look_.stop();
-            return;
-        }
-        look_.setInterval(std::min(look_.interval() * 2, LastLook));
-        if (handle->frameMargins().isNull()) return;
-        look_.stop();
-        window_.move(target_); // a shown window's place is that of its frame
+        if (!handle) return;
+        // Showing hands the widget's geometry to the native window when the two differ,
+        // and that would turn the frame place into a client place.
+        if (handle->size() != window_.size()) handle->resize(window_.size());
+        handle->setFramePosition(target_);
+    }
+
+    void check()
+    {
+        const QWindow* handle = window_.windowHandle();
+        // Without a frame there is nothing to put right: the window is not managed yet,
+        // or nothing frames it and it stands where it asked to.
+        if (!handle || handle->frameMargins().isNull()) return;
+        if (handle->framePosition() == target_)
+            placing_ = false;
+        else
+            request();
     }
 
     QWidget& window_;
     QPoint target_;
-    QTimer look_;
-    int waited_ = 0;
+    bool placing_ = false;
 };
 
 } // namespace
@@ -95,6 +103,14 @@ void placeWindow(QWidget& window, int leftTwips, int topTwips)
     QObject* child = window.findChild<QObject*>(QLatin1String(FramePlacer::Name), Qt::FindDirectChildrenOnly);
     auto* placer = child ? static_cast<FramePlacer*>(child) : new FramePlacer(window);
     placer->place(QPoint(tw(leftTwips), tw(topTwips)));
+}
+
+QPoint framePlace(const QWidget& window)
+{
+    // The native window knows its frame as soon as the manager has set it; the
+    // widget's copy is refreshed only when the window moves.
+    if (const QWindow* handle = window.windowHandle()) return handle->framePosition();
+    return window.pos();
 }
 
 std::optional<QString> settingsDirectory()

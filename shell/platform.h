@@ -29,9 +29,11 @@ inline QRect twRect(int left, int top, int width, int height)
 constexpr int toTwips(int pixels) { return pixels * TwipsPerPixel; }
 
 // Moves a top-level window so that its outer frame's top-left corner stands at
-// (left, top) in twips. The desktop adds the frame only when the window is shown, so
-// the place is kept and the window is put there again once its frame is known.
+// (left, top) in twips, before or after it is shown, whenever the desktop frames it.
 void placeWindow(QWidget& window, int leftTwips, int topTwips);
+
+// The top-left corner of a top-level window's outer frame, in pixels.
+QPoint framePlace(const QWidget& window);
 
 // "ＭＳ ゴシック" at a size in points (at 96 dots per inch).
 QFont gothicFont(double points, bool bold = false, bool italic = false);

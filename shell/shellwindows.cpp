@@ -8,6 +8,7 @@
 #include "shell/platform.h"
 #include "shell/sound.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -118,6 +119,8 @@ Info0::Info0(QWidget* parent, int16_t face)
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setFont(gothicFont(11.25));
 }
+
+void Info0::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 QPoint monitorPlace(int index, int mainLeft, int mainTop, int mainWidth, int screenWidth)
 {

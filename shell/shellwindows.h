@@ -57,6 +57,10 @@ public:
     Panel3D* Panel2 = nullptr;
     QLabel* Image1 = nullptr;
     QLabel* Label1 = nullptr;
+
+protected:
+    // A monitor has no control box: it closes with the game, not on request.
+    void closeEvent(QCloseEvent* event) override;
 };
 
 // Where monitor i stands, in twips: in a column just right of the main window when

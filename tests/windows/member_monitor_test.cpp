@@ -118,6 +118,9 @@ TEST_F(MonitorTest, OneTopmostWindowPerComputerSeatWhileMonitorOnIsSet)
         EXPECT_EQ(info->pos(), QPoint(tw(place.x()), tw(place.y())));
         EXPECT_EQ(info->Image1->pixmap().toImage(),
                   shownPicture(Face0::Image1(common.SeatFace[i])));
+        // No control box: a close request leaves the monitor open.
+        EXPECT_FALSE(info->close());
+        EXPECT_TRUE(info->isVisible());
     }
     EXPECT_EQ(monitors.window(3), nullptr);
 
