@@ -46,6 +46,10 @@ std::vector<uint32_t> likelyMelds(const RummyGame& game)
 
 void ScriptedHuman::act(RummyGame& game)
 {
+    if (game.claimWindowOpen()) {
+        maybeClaim(game);
+        return;
+    }
     switch (game.TurnStep) {
     case 0: draw(game); break;
     case 1: meld(game); break;
@@ -110,33 +114,6 @@ void ScriptedHuman::discard(RummyGame& game)
     const int k = first + below(8 - first);
     game.Picture1_MouseDown(k, Left);
     game.Picture1_MouseDown(below(8), Right);
-}
-
-HeadlessScreen::HeadlessScreen(Common& common, uint64_t seed)
-    : headless::HeadlessScreen(common, seed), human(seed)
-{
-    humanStep = [this] {
-        if (script)
-            script(*game_, false);
-        else
-            human.act(*game_);
-    };
-}
-
-void HeadlessScreen::attach(RummyGame& game)
-{
-    headless::HeadlessScreen::attach(game);
-    game_ = &game;
-}
-
-void HeadlessScreen::WaitTime(int16_t n)
-{
-    headless::HeadlessScreen::WaitTime(n);
-    if (n != 100 || !game_ || game_->TurnStep != 0 || game_->StockOpen != 0) return;
-    if (script)
-        script(*game_, true);
-    else
-        human.maybeClaim(*game_);
 }
 
 } // namespace marrowby::rummy::testing

@@ -6,7 +6,6 @@
 #include "shell/headless/headless_screen.h"
 
 #include <cstdint>
-#include <functional>
 
 namespace marrowby::rummy::testing {
 
@@ -22,16 +21,18 @@ public:
     double meldChance = 0.8;   // try to lay melds in a turn
     double randomRaiseChance = 0.2; // raise a random handful instead of a likely meld
 
-    // One step of the human's turn, as the table stands (TurnStep 0, 1 or 2).
+    // One step of the human's turn, as the table stands (TurnStep 0, 1 or 2); in a
+    // claim window maybe a click on the discard.
     void act(RummyGame& game);
-    // The claim window: maybe click the discard.
-    void maybeClaim(RummyGame& game);
+    // The claim window is a pause of the table, and a click in it counts.
+    bool movesInPacing(const RummyGame& game) const { return game.claimWindowOpen(); }
 
     // Turns in which a taken card fitted no meld the handlers accepted; the human then
     // gives up with Abort, as a player would.
     int stuckTurns = 0;
 
 private:
+    void maybeClaim(RummyGame& game);
     void draw(RummyGame& game);
     void meld(RummyGame& game);
     void discard(RummyGame& game);
@@ -39,21 +40,6 @@ private:
 };
 
 // The headless screen with the rummy human: the scripted one, or a test's script.
-// The human's claim window is the one-second wait of a claim phase.
-class HeadlessScreen : public headless::HeadlessScreen {
-public:
-    HeadlessScreen(Common& common, uint64_t seed);
-
-    void attach(RummyGame& game);
-    void WaitTime(int16_t n) override;
-
-    ScriptedHuman human;
-    // Replaces the scripted human when set: called once in each claim window
-    // (claimWindow true) and for every step of a wait for the human's move.
-    std::function<void(RummyGame&, bool claimWindow)> script;
-
-private:
-    RummyGame* game_ = nullptr;
-};
+using HeadlessScreen = headless::GameScreen<RummyGame, ScriptedHuman>;
 
 } // namespace marrowby::rummy::testing

@@ -46,6 +46,12 @@ public:
     // One whole computer turn; fClaim 1 when the seat claimed the discard.
     void ComTurn(int16_t iMan, int16_t fClaim);
 
+    // The human's claim window: after a computer seat's turn (TurnSeat > 0) the table
+    // pauses with the draw armed (TurnStep 0) but the stock shut (StockOpen 0), so
+    // only a take of the discard counts. The deal has TurnSeat -1, the human's own
+    // turn StockOpen -1, computer turns and take tests TurnStep -1.
+    bool claimWindowOpen() const { return TurnSeat > 0 && TurnStep == 0 && StockOpen == 0; }
+
     int16_t GetScore(int16_t iMan) const;
     void RankPlayer();
     void UpdateMonitor(int16_t iMan);

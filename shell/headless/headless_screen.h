@@ -11,6 +11,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <utility>
 
 namespace marrowby::headless {
 
@@ -76,23 +77,28 @@ public:
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
     std::mt19937_64& random() { return random_; }
 
+    // Whether the table takes the human's move during its pacing pauses as well as
+    // while it waits for him; a game whose human may click in a pause answers from
+    // the game's state.
+    template <class Game>
+    bool movesInPacing(const Game&) const
+    {
+        return false;
+    }
+
 private:
     std::mt19937_64 random_;
 };
 
 // The headless screen with a game's human: its scripted human, or a test's script
-// when one is set, moves at every step of a wait for the human.
+// when one is set, moves at every step of a wait for the human, and after a pacing
+// pause when the human says the table takes a move then.
 template <class Game, class Human>
 class GameScreen : public HeadlessScreen {
 public:
     GameScreen(Common& common, uint64_t seed) : HeadlessScreen(common, seed), human(seed)
     {
-        humanStep = [this] {
-            if (script)
-                script(*game_);
-            else
-                human.act(*game_);
-        };
+        humanStep = [this] { move(); };
     }
 
     void attach(Game& game)
@@ -101,11 +107,30 @@ public:
         game_ = &game;
     }
 
+    // A player may click while the table pauses, not only while it waits for him.
+    void WaitTime(int16_t n) override
+    {
+        HeadlessScreen::WaitTime(n);
+        if (game_ && !moving_ && human.movesInPacing(std::as_const(*game_))) move();
+    }
+
     Human human;
     std::function<void(Game&)> script;
 
 private:
+    void move()
+    {
+        // A move whose handler pauses is not entered again from that pause.
+        moving_ = true;
+        if (script)
+            script(*game_);
+        else
+            human.act(*game_);
+        moving_ = false;
+    }
+
     Game* game_ = nullptr;
+    bool moving_ = false;
 };
 
 } // namespace marrowby::headless

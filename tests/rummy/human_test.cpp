@@ -39,12 +39,15 @@ protected:
 
     void ownTurn()
     {
+        game.TurnSeat = 0;
         game.StockOpen = -1;
         game.TurnStep = 0;
     }
 
+    // The claim window after seat 1's turn.
     void claimWindow()
     {
+        game.TurnSeat = 1;
         game.StockOpen = 0;
         game.TurnStep = 0;
     }
@@ -52,8 +55,7 @@ protected:
     // The claim window: the human takes the discard.
     void takeDiscard()
     {
-        game.StockOpen = 0;
-        game.TurnStep = 0;
+        claimWindow();
         game.Image2_MouseDown(0, Left);
         ASSERT_EQ(game.TurnStep, 1);
     }
@@ -118,6 +120,40 @@ TEST_F(HumanTurn, ClaimWindowRefusesTheStockAndUnfitDiscards)
     game.Image2_MouseDown(0, Left);
     EXPECT_EQ(game.TurnStep, 0);
     EXPECT_EQ(screen.effects[1], 0);
+}
+
+TEST_F(HumanTurn, ClaimWindowIsTheArmedDrawWithTheStockShutAfterAComputersTurn)
+{
+    const struct {
+        const char* what;
+        int16_t seat, step, stock;
+        bool open;
+    } states[] = {
+        {"the deal", -1, 0, 0, false},
+        {"the human's draw", 0, 0, -1, false},
+        {"the human's meld", 0, 1, -1, false},
+        {"a computer's turn", 2, -1, 0, false},
+        {"the claim window after seat 2", 2, 0, 0, true},
+        {"a draw with the stock open", 2, 0, -1, false},
+        {"a claimed turn's meld", 2, 1, 0, false},
+        {"a claimed turn done", 2, 3, 0, false},
+    };
+    for (const auto& state : states) {
+        SCOPED_TRACE(state.what);
+        hand({"KS", "KD", "9C", "6H", "5S", "3C", "AD"}, 0, "KC");
+        game.TurnSeat = state.seat;
+        game.TurnStep = state.step;
+        game.StockOpen = state.stock;
+        EXPECT_EQ(game.claimWindowOpen(), state.open);
+        if (!state.open) continue;
+        // In the window the stock does not react; the discard does.
+        game.Image2_MouseDown(1, Left);
+        EXPECT_EQ(game.TurnStep, 0);
+        EXPECT_TRUE(game.claimWindowOpen());
+        game.Image2_MouseDown(0, Left);
+        EXPECT_EQ(game.TurnStep, 1);
+        EXPECT_FALSE(game.claimWindowOpen());
+    }
 }
 
 TEST_F(HumanTurn, TakenDiscardStandsRaisedAndLocked)

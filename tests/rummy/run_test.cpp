@@ -40,14 +40,18 @@ protected:
     GameRun()
     {
         screen.onTurnStart = [this](int16_t) {
+            windowSeen = false;
             log.push_back(turnName());
             if (turns().size() == abortAtTurn || log.back() == abortAtName) game.AbortConfirmed();
         };
-        screen.onWait = [this](int16_t n) {
-            if (n == 100) log.push_back("W");
+        screen.onWait = [this](int16_t) {
+            // One "W" for each claim window, however many pauses it holds.
+            const bool open = game.claimWindowOpen();
+            if (open && !windowSeen) log.push_back("W");
+            windowSeen = open;
         };
-        screen.script = [](RummyGame& g, bool window) {
-            if (!window) plainTurn(g);
+        screen.script = [](RummyGame& g) {
+            if (!g.claimWindowOpen()) plainTurn(g);
         };
     }
 
@@ -88,8 +92,8 @@ protected:
     // and discards `then`.
     void claimWith(const char* wanted, std::vector<const char*> with, const char* then)
     {
-        screen.script = [=, this](RummyGame& g, bool window) {
-            if (window) {
+        screen.script = [=, this](RummyGame& g) {
+            if (g.claimWindowOpen()) {
                 if (common.CardSlot[7 * n()] == card(wanted)) g.Image2_MouseDown(0, Left);
                 return;
             }
@@ -106,6 +110,7 @@ protected:
     }
 
     std::vector<std::string> log;
+    bool windowSeen = false; // the last pause fell in a claim window
     size_t abortAtTurn = 0; // Abort when this turn (counted from 1) begins
     std::string abortAtName = "-";
 };
@@ -205,8 +210,8 @@ TEST_F(GameRun, AbortDuringAComputerTurnFinishesTurnAndClaimPhase)
 TEST_F(GameRun, AbortDuringTheHumansTurnEndsItUnfinished)
 {
     table(fourSeats, "4D", fourStock);
-    screen.script = [](RummyGame& g, bool window) {
-        if (window) return;
+    screen.script = [](RummyGame& g) {
+        if (g.claimWindowOpen()) return;
         g.Image2_MouseDown(1, Left);
         g.AbortConfirmed();
     };
@@ -391,8 +396,8 @@ TEST_F(GameRun, ClaimWindowKeepsTheComputersMessageAndResultsShowNoFace)
     table(fourSeats, "4D", fourStock);
     std::vector<std::string> windowCaptions;
     std::vector<std::string> turnFaces;
-    screen.onWait = [&](int16_t n) {
-        if (n != 100) return;
+    screen.onWait = [&](int16_t) {
+        if (!game.claimWindowOpen()) return;
         windowCaptions.push_back(game.Panel3D1.Caption);
         EXPECT_EQ(game.Image1.Set, FaceSet::Normal);
     };
