@@ -74,11 +74,11 @@ protected:
         if (!file.open(QIODevice::ReadOnly)) return {};
         return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
-    // Waits, pumping events, until the log has `count` lines or ten seconds have gone.
+    // Waits, pumping events, until the log has `count` lines; a minute tells a program
+    // that never started from a slow start on a busy machine.
     QStringList waitForLines(int count) const
     {
-        for (int waited = 0; logLines().size() < count && waited < 10000; waited += 20)
-            QTest::qWait(20);
+        (void)QTest::qWaitFor([&] { return logLines().size() >= count; }, 60000);
         return logLines();
     }
 

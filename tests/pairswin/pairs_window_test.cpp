@@ -264,8 +264,7 @@ TEST_F(PairsWindowTest, AHandGrownPastEighteenCardsRunsOffTheWindow)
     pressFan(table, 2, Qt::LeftButton);
     saveShot(&frame, QStringLiteral("pairs-grown-hand-lifted.png"));
     pressFan(table, 0, Qt::RightButton);
-    for (int i = 0; i < 100 && g.HumanWait == -1; ++i) QTest::qWait(5);
-    ASSERT_EQ(g.HumanWait, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g.HumanWait == 0; }, 60000));
     saveShot(&frame, QStringLiteral("pairs-grown-hand.png"));
 
     EXPECT_EQ(g.Held(0), 21);

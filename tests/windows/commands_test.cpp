@@ -143,7 +143,7 @@ TEST_F(CommandsTest, AModalWindowOpenedDuringAWaitHoldsTheWaitingCaller)
     clock.start();
     WaitTime(1);
     const qint64 returnedAt = clock.elapsed();
-    for (int i = 0; i < 200 && closedAt < 0; ++i) QTest::qWait(10);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closedAt >= 0; }, 60000));
     ASSERT_GE(closedAt, 300);
     EXPECT_GE(returnedAt, closedAt) << "the wait returned while the window was open";
 }

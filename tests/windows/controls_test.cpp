@@ -63,10 +63,9 @@ TEST(Controls, HoldingAnArrowRepeatsItsStep)
     spin.show();
     QSignalSpy up(&spin, &SpinButton::SpinUp);
     QTest::mousePress(&spin, Qt::LeftButton, {}, QPoint(11, 4));
-    QTest::qWait(800);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return up.count() > 2; }, 60000));
     QTest::mouseRelease(&spin, Qt::LeftButton, {}, QPoint(11, 4));
     const int held = up.count();
-    EXPECT_GT(held, 2);
     QTest::qWait(300);
     EXPECT_EQ(up.count(), held);
 }

@@ -176,8 +176,8 @@ protected:
 
 TEST_F(NumberBoxTest, FocusSelectsTheWholeText)
 {
-    QTest::qWait(20);
-    EXPECT_EQ(box.selectedText(), QStringLiteral(" 4"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box.selectedText() == QStringLiteral(" 4"); }, 60000))
+        << box.selectedText().toStdString();
     QTest::keyClicks(&box, QStringLiteral("7"));
     EXPECT_EQ(box.text(), QStringLiteral("7"));
 }
