@@ -1,6 +1,9 @@
 #include "shell/platform.h"
 
 #include <QAbstractButton>
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QEvent>
 #include <QWindow>
@@ -11,6 +14,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+
+#include <xcb/xcb.h>
 
 namespace marrowby {
 
@@ -26,14 +31,34 @@ QFont gothicFont(double points, bool bold, bool italic)
 
 namespace {
 
-// Puts a window's outer frame at its place by the window system's own protocol: the
-// window asks for a frame-inclusive position (north-west gravity), which the window
-// manager applies when it frames the window, so nothing has to wait for the frame's
-// size. Until the window is seen framed at its place, every move the window system
-// tells of (the manager's own placement, a late frame) is answered by asking for the
-// place again; the request is the same each time, so a late or repeated answer cannot
-// undo it. A move by the program itself ends the placing.
-class FramePlacer : public QObject {
+// The X atom of the frame size a window manager writes on the windows it frames.
+xcb_atom_t frameExtentsAtom()
+{
+    static const xcb_atom_t atom = [] {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t* connection = x11 && QGuiApplication::platformName() == QLatin1String("xcb")
+                                           ? x11->connection()
+                                           : nullptr;
+        if (!connection) return xcb_atom_t(XCB_ATOM_NONE);
+        static constexpr char Name[] = "_NET_FRAME_EXTENTS";
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, sizeof Name - 1, Name), nullptr);
+        const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return found;
+    }();
+    return atom;
+}
+
+// Puts a window's outer frame at its place. Before the window is mapped it asks by the
+// window system's own protocol for a frame-inclusive position (north-west gravity),
+// which the window manager applies as it frames the window, so nothing has to wait for
+// the frame's size. Until the window is seen framed at its place, every move and every
+// change of frame the window system tells of (the manager's own placement, a frame
+// that comes late) is answered by asking again, from the frame the manager announced:
+// the request does not depend on where the window stands now, so a late or repeated
+// answer cannot undo it. A move by the program itself ends the placing.
+class FramePlacer : public QObject, public QAbstractNativeEventFilter {
 public:
     static constexpr const char* Name = "FramePlacer";
 
@@ -41,16 +66,22 @@ public:
     {
         setObjectName(QLatin1String(Name));
         window.installEventFilter(this);
+        // Qt tells of no change of frame, so the X events are watched for it.
+        if (frameExtentsAtom() != XCB_ATOM_NONE) QCoreApplication::instance()->installNativeEventFilter(this);
     }
+
+    ~FramePlacer() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
 
     void place(QPoint target)
     {
         target_ = target;
         placing_ = true;
-        if (window_.isVisible())
+        if (!window_.isVisible())
+            window_.move(target); // before the window exists this is a frame-inclusive place
+        else if (window_.windowHandle()->frameMargins().isNull())
             request();
         else
-            window_.move(target); // before the window exists this is a frame-inclusive place
+            check();
     }
 
 protected:
@@ -68,6 +99,19 @@ protected:
         return false;
     }
 
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (!placing_ || type != "xcb_generic_event_t") return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+        const auto* property = static_cast<const xcb_property_notify_event_t*>(message);
+        const QWindow* handle = window_.windowHandle();
+        if (property->atom != frameExtentsAtom() || !handle || property->window != handle->winId()) return false;
+        // Once Qt has read the event, the window knows its new frame.
+        QMetaObject::invokeMethod(this, [this] { if (placing_) check(); }, Qt::QueuedConnection);
+        return false;
+    }
+
 private:
     void request()
     {
@@ -81,14 +125,19 @@ private:
 
     void check()
     {
-        const QWindow* handle = window_.windowHandle();
-        // Without a frame there is nothing to put right: the window is not managed yet,
-        // or nothing frames it and it stands where it asked to.
-        if (!handle || handle->frameMargins().isNull()) return;
-        if (handle->framePosition() == target_)
+        QWindow* handle = window_.windowHandle();
+        if (!handle || !window_.isVisible()) return;
+        // Not framed yet, or nothing frames it: the manager will apply the request, and a
+        // window without a frame stands where it asked to.
+        const QMargins frame = handle->frameMargins();
+        if (frame.isNull()) return;
+        if (handle->framePosition() == target_) {
             placing_ = false;
-        else
-            request();
+        } else {
+            // The client area goes where the announced frame leaves it; a manager keeps
+            // a position it already has, so a frame-inclusive request could be ignored.
+            handle->setPosition(target_ + QPoint(frame.left(), frame.top()));
+        }
     }
 
     QWidget& window_;

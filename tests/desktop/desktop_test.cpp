@@ -11,6 +11,7 @@
 #include "rummy/rummywindow.h"
 #include "shell/controls3d.h"
 #include "shell/mainframe.h"
+#include "shell/optionsframe.h"
 #include "shell/platform.h"
 #include "shell/shellwindows.h"
 #include "tests/support/table_window_test.h"
@@ -192,17 +193,21 @@ protected:
 };
 
 // Each game's main window in the top left corner, its caption bar on the screen, and
-// the keyboard with it.
+// the keyboard with it; its options dialog at its offset from there, by its frame.
 TEST_F(DesktopTest, MainWindowsStandInTheCornerWithTheirCaptionBarOnScreen)
 {
     struct Game {
         GameParams params;
         std::function<std::unique_ptr<QObject>(MainFrame&, Rng&)> table;
+        QPoint optionsOffset; // twips
     };
     const Game games[] = {
-        {tarnwickParams(), [](MainFrame& f, Rng& r) { return std::make_unique<rummy::RummyWindow>(f, r); }},
-        {pelloryParams(), [](MainFrame& f, Rng& r) { return std::make_unique<layout::LayoutWindow>(f, r); }},
-        {quorrelParams(), [](MainFrame& f, Rng& r) { return std::make_unique<pairs::PairsWindow>(f, r); }},
+        {tarnwickParams(), [](MainFrame& f, Rng& r) { return std::make_unique<rummy::RummyWindow>(f, r); },
+         {2715, 750}},
+        {pelloryParams(), [](MainFrame& f, Rng& r) { return std::make_unique<layout::LayoutWindow>(f, r); },
+         {2895, 915}},
+        {quorrelParams(), [](MainFrame& f, Rng& r) { return std::make_unique<pairs::PairsWindow>(f, r); },
+         {2550, 870}},
     };
     for (const Game& game : games) {
         SCOPED_TRACE(game.params.title.toStdString());
@@ -214,7 +219,38 @@ TEST_F(DesktopTest, MainWindowsStandInTheCornerWithTheirCaptionBarOnScreen)
         frame.activateWindow();
         EXPECT_TRUE(QTest::qWaitFor([&] { return frame.isActiveWindow() && inputFocus() == windowOf(frame); },
                                     Patience));
+
+        bool optionsSeen = false;
+        onModal(QStringLiteral("Option1"), [&](QWidget* w) {
+            optionsSeen = true;
+            auto* options = static_cast<OptionsFrame*>(w);
+            EXPECT_TRUE(waitFramedAt(*options, QPoint(tw(game.optionsOffset.x()), tw(game.optionsOffset.y()))));
+            options->Command1->click();
+        });
+        frame.MENU_OPTION->trigger();
+        EXPECT_TRUE(optionsSeen);
     }
+}
+
+// A window placed again once framed, and one placed while the manager may still be
+// framing it: the corrections after mapping reach the same place as the first request.
+TEST_F(DesktopTest, AShownWindowPlacedAgainStandsByItsFrame)
+{
+    QWidget window(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    window.setObjectName(QStringLiteral("window"));
+    window.setFixedSize(200, 100);
+    placeWindow(window, toTwips(40), toTwips(30));
+    window.show();
+    ASSERT_TRUE(waitFramedAt(window, QPoint(40, 30)));
+    placeWindow(window, toTwips(300), toTwips(200));
+    EXPECT_TRUE(waitFramedAt(window, QPoint(300, 200)));
+
+    QWidget late(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    late.setObjectName(QStringLiteral("late"));
+    late.setFixedSize(200, 100);
+    late.show();
+    placeWindow(late, toTwips(500), toTwips(400));
+    EXPECT_TRUE(waitFramedAt(late, QPoint(500, 400)));
 }
 
 TEST_F(DesktopTest, LauncherStandsInTheTopRightCorner)
