@@ -225,9 +225,9 @@ TEST_F(DesktopTest, MainWindowsStandInTheCornerWithTheirCaptionBarOnScreen)
             optionsSeen = true;
             auto* options = static_cast<OptionsFrame*>(w);
             EXPECT_TRUE(waitFramedAt(*options, QPoint(tw(game.optionsOffset.x()), tw(game.optionsOffset.y()))));
-            options->Command1->click();
+            QTest::mouseClick(options->Command1, Qt::LeftButton);
         });
-        frame.MENU_OPTION->trigger();
+        QTest::keyClick(&frame, Qt::Key_O, Qt::ControlModifier);
         EXPECT_TRUE(optionsSeen);
     }
 }
@@ -279,7 +279,7 @@ TEST_F(DesktopTest, DialogsAndMonitorsStandByTheirFramesAndTheTableKeepsTheKeybo
     onModal(QStringLiteral("Member0"), [&](QWidget* w) {
         auto* member = static_cast<Member0*>(w);
         memberPlaced = waitFramedAt(*member, QPoint(tw(2490), tw(2280)));
-        for (int i = 0; i < 3; ++i) member->GroupPush3D1[i]->click();
+        for (int i = 0; i < 3; ++i) QTest::mouseClick(member->GroupPush3D1[i], Qt::LeftButton);
     });
 
     // In the human's first turn the monitors are up.
